@@ -2,27 +2,41 @@
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
+#include "platform/Form.h"
+#include "platform/Icon.h"
 #include "platform/Unicode.h"
 
 namespace torvanel {
 
+// Qt is not given the real command line, from which it would take options of its own.
+struct TApplication::Desktop {
+    int argumentCount = 1;
+    char* arguments[2] = {program_invocation_name, nullptr};
+    QApplication qt{argumentCount, arguments};
+};
+
 TApplication* Application = nullptr;
 
-TApplication::TApplication() : programName_(program_invocation_name) {
-    arguments_[0] = programName_.data();
+TApplication::TApplication() : outer_(std::exchange(Application, this)) {
     // A write beyond the user's file size limit must fail like any other, so that it can be undone.
     std::signal(SIGXFSZ, SIG_IGN);
-    Application = this;
 }
 
-TApplication::~TApplication() { Application = nullptr; }
+TApplication::~TApplication() {
+    while (!forms_.empty()) forms_.pop_back();
+    Application = outer_;
+}
 
 void TApplication::Initialize() {
-    if (qt_) return;
-    qt_ = std::make_unique<QApplication>(argumentCount_, arguments_);
+    if (QApplication::instance()) return;
+    desktop_ = std::make_unique<Desktop>();
+    // The main form decides when the program ends, and it may be hidden behind a tray icon.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void TApplication::SetTitle(const AnsiString& title) {
@@ -30,10 +44,33 @@ void TApplication::SetTitle(const AnsiString& title) {
     QApplication::setApplicationName(ToQString(title));
 }
 
-void TApplication::ProcessMessages() { qt_->processEvents(); }
+TIcon TApplication::Icon() const { return TIcon(QApplication::windowIcon()); }
+
+void TApplication::SetIcon(const TIcon& icon) { QApplication::setWindowIcon(icon.Handle()); }
+
+// A loop of our own, because after QApplication::exit every message box would close unseen.
+void TApplication::Run() {
+    if (!MainForm()) return;
+    QEventLoop loop;
+    const QScopedValueRollback running(loop_, &loop);
+    MainForm()->Show();
+    if (!terminated_) loop.exec();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    if (loop_) loop_->quit();
+}
+
+void TApplication::ProcessMessages() { QApplication::processEvents(); }
+
+TAnswer TApplication::MessageBox(const DisplayText& text, const DisplayText& caption,
+                                 unsigned flags) const {
+    return MessageBoxA(text, caption, flags);
+}
 
 void TApplication::ShowException(const std::exception& error) const {
-    MessageBoxA(DisplayText::OfBytes(error.what()), title_, MB_OK | MB_ICONERROR);
+    MessageBox(DisplayText::OfBytes(error.what()), title_, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace torvanel

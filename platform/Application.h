@@ -1,18 +1,23 @@
-// The application object: the connection to the desktop, the message loop and the exception box.
+// The application object: the connection to the desktop, the forms, the message loop and the
+// exception box.
 #pragma once
 
 #include <exception>
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "platform/AnsiString.h"
 #include "platform/MessageBox.h"
 
-class QApplication;
+class QEventLoop;
 
 namespace torvanel {
 
-// A program makes one, in main. `Application` points to it for as long as it lives.
+class TForm;
+class TIcon;
+
+// A program makes one, in main. `Application` points to the newest one alive, so that a test can
+// have an application of its own.
 class TApplication {
 public:
     TApplication();
@@ -23,23 +28,40 @@ public:
     // Connects to the desktop. It comes before anything that shows.
     void Initialize();
 
-    const AnsiString& Title() const { return title_; }
     void SetTitle(const AnsiString& title);
+    TIcon Icon() const;
+    void SetIcon(const TIcon& icon);
+
+    // The application owns the new form. The first one is the main form.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        forms_.push_back(std::move(form));
+    }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+    // Shows the main form and handles messages until Terminate.
+    void Run();
+    // Run returns once the handler at work has ended. Until then message boxes still show.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
 
     // Handles the messages that are pending, without waiting for more.
     void ProcessMessages();
 
+    TAnswer MessageBox(const DisplayText& text, const DisplayText& caption, unsigned flags) const;
     void ShowException(const std::exception& error) const;
 
 private:
-    // Qt keeps references to these. It is not given the real command line, from which it would
-    // take options of its own.
-    std::string programName_;
-    int argumentCount_ = 1;
-    char* arguments_[2] = {};
+    struct Desktop;
 
-    std::unique_ptr<QApplication> qt_;
+    TApplication* outer_;
+    std::unique_ptr<Desktop> desktop_;
+    std::vector<std::unique_ptr<TForm>> forms_;
     AnsiString title_;
+    QEventLoop* loop_ = nullptr;
+    bool terminated_ = false;
 };
 
 extern TApplication* Application;

@@ -92,7 +92,7 @@ void TId3v1Record::SetAlbum(std::string_view text) { album_ = ToField(text); }
 void TId3v1Record::SetComment(std::string_view text) { comment_ = ToField(text); }
 
 void TId3v1Record::SetYear(int year) {
-    if (year < 1000 || year > 3000) {
+    if (!IsValidYear(year)) {
         MessageBoxA(
             "The way the year is stored, it's best\n"
             "to use a year between 1000 and 3000,\n"

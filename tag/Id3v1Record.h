@@ -23,6 +23,8 @@ class TId3v1Record {
 public:
     static constexpr int kNoTrack = -1;
 
+    static bool IsValidYear(int year) { return year >= 1000 && year <= 3000; }
+
     // False, with every field as it was, when the block is no tag.
     bool Read(const TagBlock& block);
     // Always true: every record has a tag.

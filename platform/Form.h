@@ -1,0 +1,37 @@
+// A window.
+#pragma once
+
+#include "platform/Control.h"
+
+class QEventLoop;
+
+namespace torvanel {
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+
+// It first shows in the middle of the screen, unless it has been given a place.
+class TForm : public Control<QWidget> {
+public:
+    explicit TForm(TWinControl* owner = nullptr);
+
+    void SetBorderStyle(TFormBorderStyle style);
+
+    void Show() { show(); }
+    // Keeps the user from the other windows, and returns when this one is closed.
+    void ShowModal();
+    // Hides the form. Closing the main form ends the application.
+    void Close() { close(); }
+
+    TNotifyEvent OnResize;
+
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace torvanel

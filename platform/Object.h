@@ -1,0 +1,38 @@
+// Objects, their owners and their events.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include <QObject>
+
+#include "platform/Application.h"
+
+namespace torvanel {
+
+using TObject = QObject;
+
+// A component, a form or a control. It frees what it owns when it is freed itself.
+using TOwner = QObject;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// Qt cannot unwind through its event loop, so each call from there into the program goes through
+// here, and an exception ends in the exception box.
+template <class Action>
+void Guarded(Action&& action) {
+    try {
+        std::forward<Action>(action)();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    }
+}
+
+// Calls the event's handler, if it has one. The event is a copy because a handler may rebind it.
+template <class Signature, class... Arguments>
+void Fire(std::function<Signature> event, Arguments&&... arguments) {
+    if (event) Guarded([&] { event(std::forward<Arguments>(arguments)...); });
+}
+
+}  // namespace torvanel

@@ -1,0 +1,38 @@
+// The user's settings, as named texts under keys. Each key is a file in the user's configuration
+// folder: Software\torvanel\BRVTUN is torvanel/BRVTUN.conf there.
+#pragma once
+
+#include <memory>
+
+#include "platform/AnsiString.h"
+#include "platform/Exception.h"
+
+class QSettings;
+
+namespace torvanel {
+
+class ERegistryException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The root of every key is HKEY_CURRENT_USER.
+class TRegistry {
+public:
+    TRegistry();
+    ~TRegistry();
+
+    // False for a key that does not exist, unless it may be created, which its first value does.
+    bool OpenKey(const AnsiString& key, bool canCreate);
+
+    bool ValueExists(const AnsiString& name) const;
+    // The empty text for a missing value. Raises ERegistryException for one that is no text.
+    AnsiString ReadString(const AnsiString& name) const;
+    // Replaces the key's file in one step. Raises ERegistryException when that fails.
+    void WriteString(const AnsiString& name, const AnsiString& value);
+
+private:
+    std::unique_ptr<QSettings> key_;
+};
+
+}  // namespace torvanel

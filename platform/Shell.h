@@ -1,0 +1,12 @@
+// What the desktop does for a program.
+#pragma once
+
+#include "platform/AnsiString.h"
+#include "platform/Seam.h"
+
+namespace torvanel {
+
+// Hands an address to the program that the user has for it. The only verb is "open".
+extern Seam<bool(const AnsiString& verb, const AnsiString& address)> ShellExecuteA;
+
+}  // namespace torvanel
