@@ -2,8 +2,21 @@
 
 #include "components/Palette.h"
 #include "platform/Registry.h"
+#include "platform/Shell.h"
 
 namespace torvanel {
+namespace {
+
+constexpr const char* kQuickLaunchKey =
+    R"(Software\Microsoft\Windows\CurrentVersion\GrpConv\MapGroups)";
+
+TKReg::Folder ReadFolder(const AnsiString& key, const AnsiString& name) {
+    TRegistry registry;
+    // Appending nothing adds the separator where it is missing, and leaves an empty path empty.
+    return registry.OpenKey(key, false) ? registry.ReadPath(name) / "" : TKReg::Folder();
+}
+
+}  // namespace
 
 void TKReg::Push(const AnsiString& name, const AnsiString& value) const {
     TRegistry registry;
@@ -21,6 +34,18 @@ void TKReg::PushCheckBox(const AnsiString& name, const TCheckBox* box) const {
 }
 
 bool TKReg::PopCheckBox(const AnsiString& name, bool /*Default*/) const { return Pop(name) == "1"; }
+
+TKReg::Folder TKReg::AppDir() const { return GetModuleFileNameA().remove_filename(); }
+
+TKReg::Folder TKReg::GetShellFolder(const AnsiString& name) const {
+    return ReadFolder(kShellFoldersKey, name);
+}
+
+TKReg::Folder TKReg::GetDirQuickLaunch() const {
+    return ReadFolder(kQuickLaunchKey, "Quick Launch");
+}
+
+bool TKReg::IsInt(const AnsiString& text) { return text.View().find_first_of("0123456789") == 0; }
 
 AnsiString TKReg::SettingsKey() const {
     return "Software\\" + (Firmenname.IsEmpty() ? Programmname : Firmenname + "\\" + Programmname);

@@ -1,6 +1,10 @@
-// Keeps a program's settings as named texts under the key Software\Firmenname\Programmname.
+// Keeps a program's settings as named texts under the key Software\Firmenname\Programmname, and
+// tells where the program's and the user's folders are.
 #pragma once
 
+#include <filesystem>
+
+#include "components/registry/Groups.h"
 #include "platform/AnsiString.h"
 #include "platform/Buttons.h"
 #include "platform/Component.h"
@@ -9,7 +13,7 @@ namespace torvanel {
 
 // Each call goes to the store; nothing is kept in between. A write that fails, and a value that is
 // no text, raise ERegistryException.
-class TKReg : public TComponent {
+class TKReg : public TComponent, public GroupValues<TKReg, 2, 3, 4, 5, 6, 7, 8, 9, 10> {
 public:
     using TComponent::TComponent;
 
@@ -24,6 +28,26 @@ public:
     void PushCheckBox(const AnsiString& name, const TCheckBox* box) const;
     // True only for a stored "1". The default is not consulted.
     bool PopCheckBox(const AnsiString& name, bool Default) const;
+
+    // A folder ends in a separator, or is empty when there is none.
+    using Folder = std::filesystem::path;
+    Folder AppDir() const;
+    Folder GetShellFolder(const AnsiString& name) const;
+    Folder GetDirCache() const { return GetShellFolder("Cache"); }
+    Folder GetDirDesktop() const { return GetShellFolder("Desktop"); }
+    Folder GetDirFavorites() const { return GetShellFolder("Favorites"); }
+    Folder GetDirFonts() const { return GetShellFolder("Fonts"); }
+    Folder GetDirNetHood() const { return GetShellFolder("NetHood"); }
+    Folder GetDirPersonal() const { return GetShellFolder("Personal"); }
+    Folder GetDirPrograms() const { return GetShellFolder("Programs"); }
+    Folder GetDirSendTo() const { return GetShellFolder("SendTo"); }
+    Folder GetDirStartMenu() const { return GetShellFolder("Start Menu"); }
+    Folder GetDirStartup() const { return GetShellFolder("Startup"); }
+    Folder GetDirAppData() const { return GetShellFolder("AppData"); }
+    Folder GetDirQuickLaunch() const;
+
+    // Whether the text begins with a digit.
+    static bool IsInt(const AnsiString& text);
 
 private:
     AnsiString SettingsKey() const;

@@ -19,6 +19,27 @@ QString FileOf(const AnsiString& key) {
     return ConfigFolder() + '/' + levels.join('/') + ".conf";
 }
 
+QString ShellFolder(const AnsiString& name) {
+    constexpr struct {
+        const char* name;
+        QStandardPaths::StandardLocation location;
+        const char* below = "";
+    } kFolders[] = {
+        {"AppData", QStandardPaths::GenericDataLocation},
+        {"Cache", QStandardPaths::GenericCacheLocation},
+        {"Desktop", QStandardPaths::DesktopLocation},
+        {"Fonts", QStandardPaths::FontsLocation},
+        {"Personal", QStandardPaths::DocumentsLocation},
+        {"Programs", QStandardPaths::ApplicationsLocation},
+        {"Startup", QStandardPaths::GenericConfigLocation, "/autostart"},
+    };
+    for (const auto& folder : kFolders) {
+        if (name == folder.name)
+            return QStandardPaths::writableLocation(folder.location) + folder.below;
+    }
+    return {};
+}
+
 // A key may have one value without a name, which a settings file cannot hold as such.
 QString EntryOf(const AnsiString& name) { return name.IsEmpty() ? "(Default)" : ToQString(name); }
 
@@ -30,22 +51,27 @@ TRegistry::~TRegistry() = default;
 
 bool TRegistry::OpenKey(const AnsiString& key, bool canCreate) {
     const QString file = FileOf(key);
-    if (!canCreate && !QFile::exists(file)) return false;
+    const bool isShellFolders = key == kShellFoldersKey;
+    if (!canCreate && !isShellFolders && !QFile::exists(file)) return false;
+    isShellFolders_ = isShellFolders;
     key_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
     return true;
 }
 
-bool TRegistry::ValueExists(const AnsiString& name) const {
-    return key_ && key_->contains(EntryOf(name));
+AnsiString TRegistry::ReadString(const AnsiString& name) const { return ToAnsi(Read(name)); }
+
+std::filesystem::path TRegistry::ReadPath(const AnsiString& name) const {
+    return QFile::encodeName(Read(name)).toStdString();
 }
 
-AnsiString TRegistry::ReadString(const AnsiString& name) const {
-    if (!ValueExists(name)) return {};
-    const QVariant value = key_->value(EntryOf(name));
+QString TRegistry::Read(const AnsiString& name) const {
+    if (!key_) return {};
+    const QVariant value =
+        key_->value(EntryOf(name), isShellFolders_ ? ShellFolder(name) : QString());
     if (value.typeId() != QMetaType::QString) {
         throw ERegistryException("Invalid data type for '" + name + "'");
     }
-    return ToAnsi(value.toString());
+    return value.toString();
 }
 
 void TRegistry::WriteString(const AnsiString& name, const AnsiString& value) {

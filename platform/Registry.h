@@ -2,12 +2,14 @@
 // folder: Software\torvanel\BRVTUN is torvanel/BRVTUN.conf there.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/AnsiString.h"
 #include "platform/Exception.h"
 
 class QSettings;
+class QString;
 
 namespace torvanel {
 
@@ -15,6 +17,10 @@ class ERegistryException : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The values of this key that are not stored are answered with the user's real desktop folders.
+inline constexpr const char* kShellFoldersKey =
+    R"(Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)";
 
 // The root of every key is HKEY_CURRENT_USER.
 class TRegistry {
@@ -25,14 +31,18 @@ public:
     // False for a key that does not exist, unless it may be created, which its first value does.
     bool OpenKey(const AnsiString& key, bool canCreate);
 
-    bool ValueExists(const AnsiString& name) const;
     // The empty text for a missing value. Raises ERegistryException for one that is no text.
     AnsiString ReadString(const AnsiString& name) const;
+    // The same for a value that names a folder, which does not pass through the code page.
+    std::filesystem::path ReadPath(const AnsiString& name) const;
     // Replaces the key's file in one step. Raises ERegistryException when that fails.
     void WriteString(const AnsiString& name, const AnsiString& value);
 
 private:
+    QString Read(const AnsiString& name) const;
+
     std::unique_ptr<QSettings> key_;
+    bool isShellFolders_ = false;
 };
 
 }  // namespace torvanel

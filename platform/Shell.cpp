@@ -11,4 +11,9 @@ decltype(ShellExecuteA) ShellExecuteA([](const AnsiString& verb, const AnsiStrin
     return verb == "open" && QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(address)));
 });
 
+std::filesystem::path GetModuleFileNameA() {
+    std::error_code unknown;
+    return std::filesystem::read_symlink("/proc/self/exe", unknown);
+}
+
 }  // namespace torvanel

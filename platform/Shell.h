@@ -1,6 +1,8 @@
 // What the desktop does for a program.
 #pragma once
 
+#include <filesystem>
+
 #include "platform/AnsiString.h"
 #include "platform/Seam.h"
 
@@ -8,5 +10,8 @@ namespace torvanel {
 
 // Hands an address to the program that the user has for it. The only verb is "open".
 extern Seam<bool(const AnsiString& verb, const AnsiString& address)> ShellExecuteA;
+
+// The full path of the running program, or the empty path when the system does not tell.
+std::filesystem::path GetModuleFileNameA();
 
 }  // namespace torvanel

@@ -73,5 +73,90 @@ TEST_F(KReg, ValueThatIsNoTextIsRaised) {
     EXPECT_THAT([&] { store.Pop("Size"); }, Raises("Invalid data type for 'Size'"));
 }
 
+TEST_F(KReg, ShellFoldersAreTheUsersOwnUnlessOneIsStored) {
+    const std::string root = home.Path() / "Zoë 日本";
+    setenv("HOME", root.c_str(), 1);
+    const std::pair<fs::path, const char*> folders[] = {
+        {store.GetDirDesktop(), "/Desktop/"},
+        {store.GetDirPersonal(), "/Documents/"},
+        {store.GetDirCache(), "/.cache/"},
+        {store.GetDirFonts(), "/.local/share/fonts/"},
+        {store.GetDirPrograms(), "/.local/share/applications/"},
+        {store.GetDirStartup(), "/.config/autostart/"},
+        {store.GetDirAppData(), "/.local/share/"},
+    };
+    for (const auto& [folder, below] : folders) EXPECT_EQ(folder.native(), root + below);
+    EXPECT_EQ(store.GetDirNetHood(), "");
+    EXPECT_EQ(store.GetDirQuickLaunch(), "");
+
+    store.Firmenname = R"(Microsoft\Windows\CurrentVersion)";
+    store.Programmname = R"(Explorer\Shell Folders)";
+    for (const auto& [stored, folder] : {std::pair{"/a", "/a/"}, {"/", "/"}, {"", ""}}) {
+        store.Push("Desktop", stored);
+        EXPECT_EQ(store.GetDirDesktop().native(), folder);
+    }
+    store.Programmname = R"(GrpConv\MapGroups)";
+    store.Push("Quick Launch", "/quick");
+    EXPECT_EQ(store.GetDirQuickLaunch().native(), "/quick/");
+}
+
+TEST_F(KReg, AppDirHoldsTheRunningProgram) {
+    EXPECT_TRUE(fs::exists(store.AppDir().native() + "brevitune_tests"));
+}
+
+TEST_F(KReg, IsIntLooksAtTheFirstCharacterOnly) {
+    EXPECT_TRUE(TKReg::IsInt("7up"));
+    for (const char* text : {"", "-7", " 7", "a7"}) EXPECT_FALSE(TKReg::IsInt(text)) << text;
+}
+
+TEST_F(KReg, GroupStoresItsHighestSetMember) {
+    bool on = true;
+    bool off = false;
+    store.PushBool("Group", &off, &on, &off, &on, &off);
+    EXPECT_EQ(store.Pop("Group"), "4");
+    store.PushBool("Group", &off, &off);
+    EXPECT_EQ(store.Pop("Group"), "0");
+}
+
+TEST_F(KReg, GroupSetsTheStoredMemberOrElseTheDefaultAndClearsNone) {
+    const struct {
+        const char* stored;
+        int fallback;
+        bool second, third;
+    } cases[] = {{"2", 3, true, false},  {"0", 2, true, false},   {"4", 3, false, true},
+                 {"02", 3, false, true}, {"2 ", 0, false, false}, {"", 4, false, false},
+                 {"x", -1, false, false}};
+    for (const auto& [stored, fallback, second, third] : cases) {
+        store.Push("Group", stored);
+        bool flags[] = {true, false, false};
+        store.PopBool("Group", &flags[0], &flags[1], &flags[2], fallback);
+        EXPECT_THAT(flags, ElementsAre(true, second, third)) << stored;
+    }
+}
+
+// Stores a group whose last member is set, and reads it into one that has none set.
+template <std::size_t... I>
+void ExpectRoundTrip(const TKReg& store, std::index_sequence<I...>) {
+    constexpr int kSize = sizeof...(I);
+    bool flags[kSize] = {};
+    TRadioButton saved[kSize];
+    TRadioButton loaded[kSize];
+    saved[kSize - 1].SetChecked(true);
+
+    store.PushRadioButtons("Buttons", &saved[I]...);
+    store.PopBool("Buttons", &flags[I]..., 1);
+    store.PushBool("Flags", &flags[I]...);
+    store.PopRadioButtons("Flags", &loaded[I]..., 1);
+    EXPECT_EQ(store.Pop("Flags"), IntToStr(kSize));
+    EXPECT_THAT((std::array{loaded[I].Checked()...}), ElementsAre(saved[I].Checked()...));
+}
+
+TEST_F(KReg, GroupsOfEverySizeComeBack) {
+    [this]<std::size_t... N>(std::index_sequence<N...>) {
+        (ExpectRoundTrip(store, std::make_index_sequence<N + 2>()), ...);
+    }
+    (std::make_index_sequence<9>());
+}
+
 }  // namespace
 }  // namespace torvanel

@@ -12,6 +12,7 @@
 #include "platform/AnsiString.h"
 #include "platform/Exception.h"
 #include "platform/MessageBox.h"
+#include "platform/Strings.h"
 
 namespace torvanel {
 
@@ -27,6 +28,12 @@ inline void PrintTo(const AnsiString& text, std::ostream* out) {
 // Matches a callable that raises an Exception with just this message.
 inline auto Raises(const std::string& message) {
     return testing::ThrowsMessage<Exception>(testing::StrEq(message));
+}
+
+inline std::vector<AnsiString> LinesOf(const TStrings& list) {
+    std::vector<AnsiString> lines(list.Count());
+    for (int i = 0; i < list.Count(); ++i) lines[i] = list.Strings(i);
+    return lines;
 }
 
 // Every byte that a text can hold.

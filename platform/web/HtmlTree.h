@@ -1,0 +1,69 @@
+// A page as the HTML5 parser sees it. Nothing here recurses, because a page may be of any depth.
+#pragma once
+
+#include <memory_resource>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <gumbo.h>
+
+#include <QByteArray>
+
+namespace torvanel {
+
+class HtmlTree {
+public:
+    // The tree is empty when the parser gives up on the page.
+    explicit HtmlTree(std::string utf8);
+
+    // The first HTML element of this kind, or null.
+    const GumboElement* Find(GumboTag tag) const;
+
+private:
+    std::string source_;
+    // Holds every node, and frees them at once where the parser's own clean-up would recurse.
+    std::pmr::monotonic_buffer_resource memory_;
+    const GumboElement* root_ = nullptr;
+};
+
+inline bool IsElement(const GumboNode& node) {
+    return node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE;
+}
+
+// In lower case.
+QByteArray NameOf(const GumboElement& element);
+
+template <class Item>
+std::span<const Item* const> ItemsOf(const GumboVector& vector) {
+    return {reinterpret_cast<const Item* const*>(vector.data), vector.length};
+}
+
+// Takes the visitor through all that the element holds, in the order of the page. It gets
+// Enter(element), which returns whether to go inside; Leave(element) when it comes out again; and
+// Leaf(node) for each text and comment.
+template <class Visitor>
+void VisitContent(const GumboElement& element, Visitor& visitor) {
+    struct Level {
+        const GumboElement* element;
+        std::size_t nextChild;
+    };
+    std::vector<Level> open{{&element, 0}};
+    while (!open.empty()) {
+        Level& level = open.back();
+        const auto children = ItemsOf<GumboNode>(level.element->children);
+        if (level.nextChild == children.size()) {
+            if (open.size() > 1) visitor.Leave(*level.element);
+            open.pop_back();
+            continue;
+        }
+        const GumboNode& child = *children[level.nextChild++];
+        if (!IsElement(child)) {
+            visitor.Leaf(child);
+        } else if (visitor.Enter(child.v.element)) {
+            open.push_back({&child.v.element, 0});
+        }
+    }
+}
+
+}  // namespace torvanel
