@@ -43,6 +43,8 @@ public:
     // For use inside the layer: what the surface shows, and its pixels to be changed.
     virtual QImage Picture() const = 0;
     virtual QImage& Surface() = 0;
+    // How many pixels of the screen make one of ours. LineTo and FloodFill need it to be 1.
+    virtual qreal Density() const { return 1; }
 
 protected:
     virtual QSize Extent() const = 0;

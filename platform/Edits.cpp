@@ -72,6 +72,37 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Fire(OnDblClick, this);
 }
 
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    Word key = VirtualKeyOf(*event);
+    Guarded([&] { KeyDown(key, ShiftStateOf(*event)); });
+    if (key != 0) QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent* event) {
+    // A key that is held down repeats its release as well, without having been let go.
+    if (!event->isAutoRepeat()) {
+        Word key = VirtualKeyOf(*event);
+        Guarded([&] { KeyUp(key, ShiftStateOf(*event)); });
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    entered_ = true;
+    QLineEdit::focusInEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason) {
+        return;
+    }
+    // When another edit takes its focus back, this one is told of losing what it never had.
+    if (std::exchange(entered_, false)) Guarded([this] { DoExit(); });
+}
+
 void TPathEdit::SetPath(const std::filesystem::path& path) {
     path_ = path;
     SetText(DisplayText::OfPath(path));

@@ -9,6 +9,7 @@
 #include "platform/AnsiString.h"
 #include "platform/Control.h"
 #include "platform/DisplayText.h"
+#include "platform/Keys.h"
 
 namespace torvanel {
 
@@ -37,15 +38,29 @@ public:
 
     TNotifyEvent OnChange;
     TNotifyEvent OnDblClick;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TNotifyEvent OnExit;
 
 protected:
+    // Each fires its event. A key that is set to 0 does not reach the text.
+    virtual void KeyDown(Word& key, TShiftState shift) { Fire(OnKeyDown, this, key, shift); }
+    virtual void KeyUp(Word& key, TShiftState shift) { Fire(OnKeyUp, this, key, shift); }
+    // The focus has gone to another control of the form. A menu or another window does not count.
+    virtual void DoExit() { Fire(OnExit, this); }
+
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class LengthLimit;
 
     // The text before the change that is under way.
     QString settled_;
+    bool entered_ = false;
 };
 
 // Shows a path and keeps its bytes, which could not be told from the text that shows.

@@ -1,6 +1,8 @@
 #include "platform/File.h"
 
 #include <cerrno>
+#include <random>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,5 +51,26 @@ bool File::Write(std::int64_t offset, std::span<const char> bytes) const {
 }
 
 bool File::Truncate(std::int64_t size) const { return ftruncate(descriptor_, size) == 0; }
+
+bool ReplaceFile(const std::filesystem::path& path, std::span<const char> bytes) {
+    // Through a link, so that the link stays one.
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    // Renaming would replace even a file that its owner has protected.
+    if (error || (exists && !File(target, File::Access::kUpdate).IsOpen())) return false;
+
+    const auto draft = target.parent_path() / (".draft-" + std::to_string(std::random_device()()));
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    // Not every file system has permissions to pass on.
+    if (exists) fchmod(descriptor, old.st_mode & ACCESSPERMS);
+    const bool written = TransferAll(pwrite, descriptor, 0, bytes) && fsync(descriptor) == 0;
+    if (close(descriptor) == 0 && written && rename(draft.c_str(), target.c_str()) == 0)
+        return true;
+    unlink(draft.c_str());
+    return false;
+}
 
 }  // namespace torvanel

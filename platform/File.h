@@ -31,4 +31,7 @@ private:
     std::int64_t size_ = -1;
 };
 
+// Makes the file hold these bytes, in one step: after false it is as it was, or still not there.
+[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const char> bytes);
+
 }  // namespace torvanel

@@ -48,6 +48,8 @@ bool TForm::event(QEvent* event) {
     return handled;
 }
 
+void TForm::paintEvent(QPaintEvent*) { canvas_.Present(); }
+
 void TForm::keyPressEvent(QKeyEvent* event) {
     if (modalLoop_ && event->matches(QKeySequence::Cancel)) return Close();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "platform/form/WidgetCanvas.h"
 
 class QEventLoop;
 
@@ -16,6 +17,9 @@ public:
 
     void SetBorderStyle(TFormBorderStyle style);
 
+    // The client area. Reading it gives what a person sees there, controls included.
+    TCanvas* Canvas() { return &canvas_; }
+
     void Show() { show(); }
     // Keeps the user from the other windows, and returns when this one is closed.
     void ShowModal();
@@ -28,9 +32,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool painting_ = false;
+    WidgetCanvas canvas_{*this, [this] { return contentsRect(); }, painting_};
     QEventLoop* modalLoop_ = nullptr;
 };
 

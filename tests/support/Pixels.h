@@ -1,6 +1,7 @@
 // Looking at what has been drawn.
 #pragma once
 
+#include <cstdlib>
 #include <ostream>
 #include <vector>
 
@@ -22,6 +23,12 @@ inline TColor PixelAt(const QImage& picture, int x, int y) {
 
 inline TColor PixelAt(const TCanvas* canvas, int x, int y) {
     return PixelAt(canvas->Picture(), x, y);
+}
+
+inline bool Resembles(TColor a, TColor b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b)) <
+           30;
 }
 
 // Column by column.
