@@ -97,6 +97,16 @@ void TCanvas::FillRect(const TRect& rect) {
     QPainter(&Surface()).fillRect(ToQRect(visible), ToQColor(Brush.Color));
 }
 
+void TCanvas::Tile(const TBitmap& bitmap) {
+    if (Extent().isEmpty()) return;
+    QPainter(&Surface()).fillRect(QRect({}, Extent()), QBrush(bitmap.Canvas()->Picture()));
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    CopyRect(Bounds(x, y, bitmap.Width(), bitmap.Height()), *bitmap.Canvas(),
+             {0, 0, bitmap.Width(), bitmap.Height()});
+}
+
 void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
     QImage& image = Surface();
     if (!image.valid(x, y)) return;
@@ -110,6 +120,12 @@ void TCanvas::CopyRect(const TRect& target, const TCanvas& source, const TRect& 
     const QRectF pixels =
         QTransform::fromScale(density, density).mapRect(QRectF(ToQRect(sourceRect)));
     QPainter(&Surface()).drawImage(QRectF(ToQRect(target)), picture, pixels);
+}
+
+TBitmap::TBitmap(int width, int height, const TCanvas& compatible) {
+    const QSize pixels = QSize(width, height) * compatible.Density();
+    SetSize(pixels.width(), pixels.height());
+    image_.setDevicePixelRatio(compatible.Density());
 }
 
 void TBitmap::SetSize(int width, int height) {

@@ -18,6 +18,8 @@ struct TBrush {
 
 enum TFillStyle { fsBorder };
 
+class TBitmap;
+
 // What lies outside the surface is cut off, and costs no time.
 class TCanvas {
 public:
@@ -36,6 +38,9 @@ public:
     // Leaves out the end pixel, where the next line starts.
     void LineTo(int x, int y);
     void FillRect(const TRect& rect);
+    // Covers the whole surface with copies of the bitmap, from the top left corner.
+    void Tile(const TBitmap& bitmap);
+    void Draw(int x, int y, const TBitmap& bitmap);
     // Paints with the brush from the given pixel outward, as far as pixels of the border colour.
     void FloodFill(int x, int y, TColor border, TFillStyle style);
     void CopyRect(const TRect& target, const TCanvas& source, const TRect& sourceRect);
@@ -58,6 +63,8 @@ class TBitmap : private TCanvas {
 public:
     TBitmap() = default;
     TBitmap(int width, int height) { SetSize(width, height); }
+    // One whose pixels are as fine as those of the canvas, to which it is going to be copied.
+    TBitmap(int width, int height, const TCanvas& compatible);
 
     using TCanvas::Height;
     using TCanvas::Width;
@@ -73,6 +80,7 @@ public:
 private:
     QImage Picture() const override { return image_; }
     QImage& Surface() override { return image_; }
+    qreal Density() const override { return image_.devicePixelRatio(); }
     QSize Extent() const override { return image_.deviceIndependentSize().toSize(); }
 
     QImage image_;

@@ -7,12 +7,34 @@
 #include <typeindex>
 
 #include "platform/Object.h"
+#include "platform/Set.h"
 
 namespace torvanel {
 
-class TComponent : public TObject {
+enum TComponentFlag {
+    csLoading,     // Loaded has not run yet.
+    csReading,     // Its properties are being read from a form resource.
+    csDesigning,   // It is open in a form designer, and not at work.
+    csDestroying,  // It is being freed.
+};
+using TComponentState = Set<TComponentFlag>;
+
+// What forms and components share.
+struct WithComponentState {
+    TComponentState ComponentState;
+};
+
+class TComponent : public TObject, public WithComponentState {
 public:
-    explicit TComponent(TOwner* owner) : TObject(owner) {}
+    // It starts in its owner's state.
+    explicit TComponent(TOwner* owner) : TObject(owner) {
+        if (const auto* state = dynamic_cast<WithComponentState*>(owner))
+            ComponentState = state->ComponentState;
+        ComponentState.Include(csLoading);
+    }
+
+    // Runs once all its properties are set, just before its form shows.
+    virtual void Loaded() { ComponentState.Exclude(csLoading); }
 };
 
 // The registered classes, by the name of their page.

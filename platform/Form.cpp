@@ -3,52 +3,162 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
+
+#include "platform/ScopedValue.h"
+#include "platform/Unicode.h"
+#include "platform/Windowing.h"
+#include "platform/form/WindowFrame.h"
 
 namespace torvanel {
+namespace {
 
-TForm::TForm(TWinControl* owner) : Control(owner) { setWindowFlag(Qt::Window); }
+Qt::WindowFlags FlagsFor(TFormBorderStyle style, TBorderIcons icons, bool ownFrame) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == bsDialog) flags = Qt::Dialog;
+    if (IsToolWindow(style)) flags = Qt::Tool;
+    if (style == bsNone || ownFrame) return flags | Qt::FramelessWindowHint;
+
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, IsFullWindow(style) && icons.Contains(biMinimize));
+    flags.setFlag(Qt::WindowMaximizeButtonHint, IsFullWindow(style) && icons.Contains(biMaximize));
+    return flags.setFlag(Qt::WindowContextHelpButtonHint, icons.Contains(biHelp));
+}
+
+}  // namespace
+
+TForm::TForm(TWinControl* owner)
+    : Control(owner),
+      WindowProc([this](TMessage& message) { WndProc(message); }),
+      canvas_(
+          *this, [this] { return contentsRect(); }, painting_) {
+    setWindowFlags(FlagsFor(borderStyle_, borderIcons_, false));
+    setAttribute(Qt::WA_Moved, false);
+    WatchScreen();
+}
+
+// Qt would free the components later, when there is no form left for them to take leave of.
+TForm::~TForm() {
+    ComponentState.Include(csDestroying);
+    hide();
+    while (!Components().empty()) std::unique_ptr<TComponent>(Components().back()).reset();
+}
+
+std::vector<TComponent*> TForm::Components() const {
+    std::vector<TComponent*> components;
+    for (QObject* child : children()) {
+        if (auto* component = dynamic_cast<TComponent*>(child)) components.push_back(component);
+    }
+    return components;
+}
+
+DisplayText TForm::Caption() const { return DisplayText::OfBytes(windowTitle().toStdString()); }
+
+void TForm::SetCaption(const DisplayText& caption) { setWindowTitle(ToQString(caption)); }
+
+TIcon TForm::Icon() const {
+    return testAttribute(Qt::WA_SetWindowIcon) ? TIcon(windowIcon()) : TIcon();
+}
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
-    if (style != bsDialog) return;
-    setWindowFlags(Qt::Dialog);
-    setFixedSize(size().expandedTo(minimumSizeHint()));
+    borderStyle_ = style;
+    ApplyBorder();
+    SetWindowPos(*this, SWP_FRAMECHANGED);
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    ApplyBorder();
+    SetWindowPos(*this, SWP_FRAMECHANGED);
+}
+
+TWindowState TForm::WindowState() const {
+    if (isMinimized()) return wsMinimized;
+    return isMaximized() ? wsMaximized : wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+    switch (state) {
+        case wsNormal: return setWindowState(Qt::WindowNoState);
+        case wsMinimized: return setWindowState(windowState() | Qt::WindowMinimized);
+        case wsMaximized: return setWindowState(Qt::WindowMaximized);
+    }
+}
+
+void TForm::SetClientSize(int width, int height) {
+    const QSize whole =
+        QSize(width, height).grownBy(contentsMargins()).expandedTo(minimumSizeHint());
+    // A fixed size is how the desktop is told to offer no resizing, but it rules out maximising
+    // too.
+    const bool mayGrow =
+        IsSizeable(borderStyle_) || borderStyle_ == bsNone ||
+        (frame_ && IsFullWindow(borderStyle_) && borderIcons_.Contains(biMaximize));
+    if (!mayGrow) return setFixedSize(whole);
+    if (minimumSize() == maximumSize()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (!isMaximized()) resize(whole);
+}
+
+void TForm::Repaint() {
+    canvas_.Erase();
+    if (!painting_) repaint();
 }
 
 void TForm::ShowModal() {
     if (modalLoop_) return;
     QEventLoop loop;
-    const QScopedValueRollback running(modalLoop_, &loop);
+    const ScopedValue<QEventLoop*> running(modalLoop_, &loop);
     setWindowModality(Qt::ApplicationModal);
     show();
     loop.exec();
     setWindowModality(Qt::NonModal);
 }
 
+std::intptr_t TForm::Perform(unsigned message, std::uintptr_t wParam) {
+    TMessage record{message, wParam};
+    // The class that derives from this one, whose handlers would run, is gone by then.
+    if (!ComponentState.Contains(csDestroying)) Fire(WindowProc, record);
+    return record.Result;
+}
+
+void TForm::SetOwnFrame(bool own) {
+    if (own == (frame_ != nullptr)) return;
+    frame_ = own ? std::make_unique<WindowFrame>(*this, painting_) : nullptr;
+    if (!ComponentState.Contains(csDestroying)) ApplyBorder();
+}
+
+void TForm::SetCaptionButtons(std::vector<CaptionButton> buttons) {
+    if (frame_) frame_->SetButtons(std::move(buttons));
+}
+
 void TForm::setVisible(bool visible) {
-    if (visible && !testAttribute(Qt::WA_Moved)) {
-        move(screen()->availableGeometry().center() - rect().center());
+    if (visible) {
+        if (!testAttribute(Qt::WA_Moved))
+            move(screen()->availableGeometry().center() - rect().center());
+        for (TComponent* component : Components()) {
+            if (component->ComponentState.Contains(csLoading))
+                Guarded([&] { component->Loaded(); });
+        }
+        BecomeActiveMDIChild();
     }
     QWidget::setVisible(visible);
 }
 
 bool TForm::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    switch (event->type()) {
-        case QEvent::Resize: Fire(OnResize, this); break;
-        case QEvent::Hide:
-            if (modalLoop_ && !event->spontaneous()) modalLoop_->quit();
-            break;
-        case QEvent::Close:
-            if (this == Application->MainForm()) Application->Terminate();
-            break;
-        default: break;
-    }
+    Translate(*event);
     return handled;
 }
 
-void TForm::paintEvent(QPaintEvent*) { canvas_.Present(); }
+void TForm::paintEvent(QPaintEvent*) {
+    const ScopedValue<bool> painting(painting_, true);
+    Perform(WM_PAINT);
+    canvas_.Present();
+}
 
 void TForm::keyPressEvent(QKeyEvent* event) {
     if (modalLoop_ && event->matches(QKeySequence::Cancel)) return Close();
@@ -58,6 +168,90 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+// The form's own procedure.
+void TForm::WndProc(TMessage& message) {
+    if (message.Msg == WM_SIZE) Fire(OnResize, this);
+    if (message.Msg == WM_PAINT) canvas_.EraseLastPaint();
+    if (message.Msg == WM_NCPAINT && frame_) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): a message has no other place for a pointer.
+        const auto* region = reinterpret_cast<const TRegion*>(message.WParam);
+        frame_->PaintBorder(message.WParam > kWholeFrame ? region : nullptr);
+    }
+}
+
+void TForm::Translate(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::Resize:
+            if (frame_) frame_->Fit();
+            Perform(WM_SIZE);
+            break;
+        case QEvent::WindowTitleChange: Perform(WM_SETTEXT); break;
+        case QEvent::PaletteChange: Perform(WM_SYSCOLORCHANGE); break;
+        case QEvent::ScreenChangeInternal:
+            WatchScreen();
+            Perform(WM_DISPLAYCHANGE);
+            break;
+        case QEvent::WindowIconChange:
+        case QEvent::WindowStateChange: Perform(WM_NCPAINT, kWholeFrame); break;
+        case QEvent::WindowActivate:
+            BecomeActiveMDIChild();
+            Perform(WM_NCACTIVATE, 1);
+            break;
+        case QEvent::WindowDeactivate: Perform(WM_NCACTIVATE, 0); break;
+        // The desktop's own showing and hiding, as for minimising, is spontaneous and does not
+        // count.
+        case QEvent::Show:
+            if (!event.spontaneous()) Perform(WM_SHOWWINDOW, 1);
+            Perform(WM_NCPAINT, kWholeFrame);
+            break;
+        case QEvent::Hide:
+            if (event.spontaneous()) break;
+            Perform(WM_SHOWWINDOW, 0);
+            if (modalLoop_) modalLoop_->quit();
+            break;
+        case QEvent::Close:
+            if (this == Application->MainForm()) Application->Terminate();
+            break;
+        // A new control would otherwise lie above the frame.
+        case QEvent::ChildPolished:
+            if (frame_) frame_->raise();
+            break;
+        default: break;
+    }
+}
+
+void TForm::ApplyBorder() {
+    const Qt::WindowFlags flags = FlagsFor(borderStyle_, borderIcons_, frame_ != nullptr);
+    // setWindowFlags would hide a form that shows, which a tray icon takes for the user's wish.
+    overrideWindowFlags(flags);
+    if (windowHandle()) windowHandle()->setFlags(flags);
+
+    const QSize client = contentsRect().size();
+    MoveClientArea(frame_ ? frame_->Margins() : QMargins());
+    SetClientSize(client.width(), client.height());
+    if (frame_) frame_->Fit();
+}
+
+// A layout keeps to the margins by itself. Controls that were placed by hand have to be moved.
+void TForm::MoveClientArea(const QMargins& margins) {
+    const QPoint shift = QPoint(margins.left(), margins.top()) - contentsRect().topLeft();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow()) control->move(control->pos() + shift);
+    }
+    setContentsMargins(margins);
+}
+
+void TForm::WatchScreen() {
+    disconnect(screenWatch_);
+    screenWatch_ =
+        connect(screen(), &QScreen::geometryChanged, this, [this] { Perform(WM_DISPLAYCHANGE); });
+}
+
+void TForm::BecomeActiveMDIChild() {
+    if (FormStyle == fsMDIChild && Application->MainForm())
+        Application->MainForm()->activeMDIChild_ = this;
 }
 
 }  // namespace torvanel

@@ -1,24 +1,62 @@
-// A window.
+// A window, whose events pass through a window procedure that a component can replace.
 #pragma once
 
+#include <vector>
+
+#include <QPointer>
+
+#include "platform/Component.h"
 #include "platform/Control.h"
+#include "platform/DisplayText.h"
+#include "platform/Icon.h"
+#include "platform/Messages.h"
+#include "platform/form/Border.h"
 #include "platform/form/WidgetCanvas.h"
 
 class QEventLoop;
 
 namespace torvanel {
 
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+class WindowFrame;
 
-// It first shows in the middle of the screen, unless it has been given a place.
-class TForm : public Control<QWidget> {
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsMDIChild };
+
+// It first shows in the middle of the screen, unless it has been given a place. That is also when
+// its components are told that they are Loaded.
+class TForm : public Control<QWidget>, public WithComponentState {
 public:
     explicit TForm(TWinControl* owner = nullptr);
+    ~TForm() override;
 
+    // The non-visual components that it owns.
+    std::vector<TComponent*> Components() const;
+
+    DisplayText Caption() const;
+    void SetCaption(const DisplayText& caption);
+    // Empty unless the form has an icon of its own.
+    TIcon Icon() const;
+    void SetIcon(const TIcon& icon) { setWindowIcon(icon.Handle()); }
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
 
+    // An MDI child is a window of its own here. The main form knows the one that was active last.
+    TFormStyle FormStyle = fsNormal;
+    TForm* ActiveMDIChild() const { return activeMDIChild_.data(); }
+
+    int ClientWidth() const { return contentsRect().width(); }
+    int ClientHeight() const { return contentsRect().height(); }
+    void SetClientSize(int width, int height);
     // The client area. Reading it gives what a person sees there, controls included.
     TCanvas* Canvas() { return &canvas_; }
+    // Wipes the canvas and paints the form anew.
+    void Repaint();
+    void Refresh() { Repaint(); }
 
     void Show() { show(); }
     // Keeps the user from the other windows, and returns when this one is closed.
@@ -28,6 +66,19 @@ public:
 
     TNotifyEvent OnResize;
 
+    TWndMethod WindowProc;
+    // Hands a message to WindowProc and returns its Result.
+    std::intptr_t Perform(unsigned message, std::uintptr_t wParam = 0);
+
+    // The desktop lets nobody paint on its frame. A form that is to have a painted caption takes a
+    // frame of its own in place of it, around a client area of the same size. SetWindowPos then
+    // has it painted.
+    void SetOwnFrame(bool own);
+    // Tells the form's own frame where the buttons have been painted.
+    void SetCaptionButtons(std::vector<CaptionButton> buttons);
+
+    // For use inside the layer. Null while the desktop draws the frame.
+    WindowFrame* OwnFrame() const { return frame_.get(); }
     void setVisible(bool visible) override;
 
 protected:
@@ -36,8 +87,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void WndProc(TMessage& message);
+    void Translate(const QEvent& event);
+    void ApplyBorder();
+    void MoveClientArea(const QMargins& margins);
+    void WatchScreen();
+    void BecomeActiveMDIChild();
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = kStandardBorderIcons;
+    QPointer<TForm> activeMDIChild_;
     bool painting_ = false;
-    WidgetCanvas canvas_{*this, [this] { return contentsRect(); }, painting_};
+    WidgetCanvas canvas_;
+    std::unique_ptr<WindowFrame> frame_;
+    QMetaObject::Connection screenWatch_;
     QEventLoop* modalLoop_ = nullptr;
 };
 

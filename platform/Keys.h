@@ -1,4 +1,5 @@
-// Keys by their virtual-key codes. Letters and digits have the codes of 'A' to 'Z' and '0' to '9'.
+// Mouse buttons, and keys by their virtual-key codes. Letters and digits have the codes of 'A' to
+// 'Z' and '0' to '9'.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,10 @@ enum : Word {
 enum TShiftKey { ssShift, ssAlt, ssCtrl };
 using TShiftState = Set<TShiftKey>;
 
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 
 // For use inside the layer.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "platform/Control.h"
@@ -9,6 +10,14 @@
 namespace torvanel {
 
 using TMainMenu = Control<QMenuBar>;
+
+class TPopupMenu : public Control<QMenu> {
+public:
+    using Control::Control;
+
+    // In screen coordinates.
+    void Popup(int x, int y) { popup({x, y}); }
+};
 
 // A form resource can make no subclass of an action, so a function stands in for its event member.
 using TMenuItem = QAction;

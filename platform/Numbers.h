@@ -1,6 +1,7 @@
-// Numbers to text and back. Nothing here depends on the C library's current locale.
+// Numbers, and their way to text and back. Nothing here depends on the C library's current locale.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,11 @@
 #include "platform/Seam.h"
 
 namespace torvanel {
+
+// a × b / c, rounded to the nearest whole number, halves away from zero.
+inline int MulDiv(int a, int b, int c) {
+    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+}
 
 AnsiString IntToStr(int value);
 

@@ -13,6 +13,9 @@ namespace torvanel {
 
 using TObject = QObject;
 
+// An object that holds some of a component's properties.
+using TPersistent = TObject;
+
 // A component, a form or a control. It frees what it owns when it is freed itself.
 using TOwner = QObject;
 
