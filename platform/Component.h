@@ -13,7 +13,6 @@ namespace torvanel {
 
 enum TComponentFlag {
     csLoading,     // Loaded has not run yet.
-    csReading,     // Its properties are being read from a form resource.
     csDesigning,   // It is open in a form designer, and not at work.
     csDestroying,  // It is being freed.
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <clocale>
@@ -27,7 +28,7 @@ locale_t PlainLocale() {
 constexpr int kMostDecimals = 350;
 
 std::string Format(double value, std::chars_format format, int precision) {
-    std::array<char, 2 * kMostDecimals> text;
+    std::array<char, DBL_MAX_10_EXP + kMostDecimals + 8> text;
     return {text.data(), std::to_chars(text.begin(), text.end(), value, format, precision).ptr};
 }
 

@@ -13,8 +13,8 @@ TToolButton::TToolButton(TWinControl* owner) : PushControl(owner) {
 // Tighter than Qt's hint, so that a button outgrows its designed size only for a wider font.
 QSize TToolButton::sizeHint() const {
     const QSize caption = fontMetrics().size(Qt::TextSingleLine, text());
-    return QSize(std::max(caption.width(), iconSize().width()) + 8,
-                 iconSize().height() + caption.height() + 8);
+    return {std::max(caption.width(), iconSize().width()) + 8,
+            iconSize().height() + caption.height() + 8};
 }
 
 void TToolSeparator::paintEvent(QPaintEvent*) {

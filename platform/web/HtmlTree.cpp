@@ -24,8 +24,8 @@ struct Finder {
 // holds nothing but memory of ours, so it can be left in mid-step. Gives null then.
 const GumboOutput* ParseOrGiveUp(const GumboOptions& options, const std::string& source) {
     static thread_local sigjmp_buf* escape = nullptr;
-    struct sigaction onAbort {
-    }, former{};
+    struct sigaction former {};
+    struct sigaction onAbort {};
     onAbort.sa_handler = [](int) {
         if (escape) siglongjmp(*escape, 1);
     };

@@ -97,7 +97,7 @@ TEST_F(KHTML, ReadsAPageBehindARedirect) {
 TEST_F(KHTML, BodyHtmlIsWrittenInOneFormWhateverThePageWrote) {
     const std::pair<const char*, const char*> cases[] = {
         {"<p z=1 A='\"&amp;'>a<p>b &lt; c&nbsp;",
-         "<P z=\"1\" a=\"&quot;&amp;\">a</P><P>b &lt; c&nbsp;</P>"},
+         R"(<P z="1" a="&quot;&amp;">a</P><P>b &lt; c&nbsp;</P>)"},
         {"x<!-- <b> --><br/><My-Tag\nid>y", "x<!-- <b> --><BR><MY-TAG id=\"\">y</MY-TAG>"},
         {"<b>1<i>2</b>3<script>1<2</script>", "<B>1<I>2</I></B><I>3<SCRIPT>1<2</SCRIPT></I>"},
     };

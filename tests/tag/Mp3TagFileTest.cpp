@@ -54,7 +54,7 @@ TEST_F(Mp3TagFile, EncodedFilesLoadAndKeepEveryByteBeforeTheTag) {
         {"-b 192 --tt Both --tn 4 --add-id3v2", false, "Both"},
     };
     std::string samples;
-    for (int i = 0; i < 80000; ++i) samples += static_cast<char>(i * i / 97);
+    for (unsigned i = 0; i < 80000; ++i) samples += static_cast<char>(i * i / 97);
     const fs::path source = folder.Write("noise.raw", samples);
     const fs::path path = folder.Path() / "encoded.mp3";
 
