@@ -149,6 +149,8 @@ void TForm::setVisible(bool visible) {
 }
 
 bool TForm::event(QEvent* event) {
+    // After this one there is no form left to hear of it.
+    if (event->type() == QEvent::DeferredDelete) return QWidget::event(event);
     const bool handled = QWidget::event(event);
     Translate(*event);
     return handled;
