@@ -5,10 +5,10 @@
 #include <utility>
 
 #include <QApplication>
-#include <QScopedValueRollback>
 
 #include "platform/Form.h"
 #include "platform/Icon.h"
+#include "platform/ScopedValue.h"
 #include "platform/Unicode.h"
 
 namespace torvanel {
@@ -52,7 +52,7 @@ void TApplication::SetIcon(const TIcon& icon) { QApplication::setWindowIcon(icon
 void TApplication::Run() {
     if (!MainForm()) return;
     QEventLoop loop;
-    const QScopedValueRollback running(loop_, &loop);
+    const ScopedValue<QEventLoop*> running(loop_, &loop);
     MainForm()->Show();
     if (!terminated_) loop.exec();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/AnsiString.h"
+#include "platform/Numbers.h"
 #include "platform/Set.h"
 
 namespace torvanel {
@@ -17,7 +18,7 @@ struct TFont {
     int Height = 0;
     TFontStyles Style;
 
-    void SetSize(int points) { Height = -(points * 96 + 36) / 72; }
+    void SetSize(int points) { Height = -MulDiv(points, 96, 72); }
 };
 
 }  // namespace torvanel

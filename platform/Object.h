@@ -21,6 +21,12 @@ using TOwner = QObject;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// The start of a property's writer: stores the value and tells whether it is a new one.
+template <class Value>
+bool Change(Value& property, const Value& value) {
+    return std::exchange(property, value) != value;
+}
+
 // Qt cannot unwind through its event loop, so each call from there into the program goes through
 // here, and an exception ends in the exception box.
 template <class Action>

@@ -18,13 +18,13 @@ public:
     }
 
     void SetEnabled(bool enabled) {
-        if (std::exchange(enabled_, enabled) != enabled) Restart();
+        if (Change(enabled_, enabled)) Restart();
     }
 
     // In milliseconds. With 0 it never fires.
     unsigned Interval() const { return interval_; }
     void SetInterval(unsigned interval) {
-        if (std::exchange(interval_, interval) != interval) Restart();
+        if (Change(interval_, interval)) Restart();
     }
 
     TNotifyEvent OnTimer;

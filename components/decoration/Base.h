@@ -1,8 +1,6 @@
 // What the three decorations of a form have in common.
 #pragma once
 
-#include <utility>
-
 #include "platform/Object.h"
 
 namespace torvanel {
@@ -22,11 +20,5 @@ protected:
 private:
     TEnhancedForm& host_;
 };
-
-// The start of every property's writer: stores the value and tells whether it is a new one.
-template <class Value>
-bool Change(Value& property, const Value& value) {
-    return std::exchange(property, value) != value;
-}
 
 }  // namespace torvanel

@@ -4,25 +4,16 @@
 #include <string>
 
 #include "components/formula/Engine.h"
-#include "components/formula/Functions.h"
+#include "components/formula/Vocabulary.h"
 #include "platform/Exception.h"
 #include "platform/Numbers.h"
 
 namespace torvanel {
 namespace {
 
-constexpr std::pair<std::string_view, AnsiString FormulaEngine::*> kVariables[] = {
-    {"x", &FormulaEngine::X}, {"a", &FormulaEngine::A}, {"b", &FormulaEngine::B},
-    {"c", &FormulaEngine::C}, {"d", &FormulaEngine::D},
-};
-
-struct Constant {
-    const char *name, *whole, *decimals;
-};
-constexpr Constant kConstants[] = {{"pi", "3", "1415927"}, {"e", "2", "7182818"}};
-
 bool IsOperator(const AnsiString& text) {
-    return text.Length() == 1 && text.View().find_first_of("+-*/m^#") == 0;
+    return text.Length() == 1 &&
+           std::ranges::count(kOperators, text.View().front(), &FormulaOperator::symbol) != 0;
 }
 
 AnsiString WithPointFor(char symbol, const AnsiString& number) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "components/formula/Engine.h"
-#include "components/formula/Functions.h"
+#include "components/formula/Vocabulary.h"
 #include "platform/Numbers.h"
 
 namespace torvanel {
@@ -16,19 +16,7 @@ namespace {
 constexpr int kDeepestTree = 1000;
 constexpr int kLongestFormula = 30'000;
 
-// The lowest score splits. An operator takes over from an earlier one when its `test` is below the
-// other's `kept`, so a chain splits at its last operator where `test` is below its own `kept`, and
-// at its first where the two are equal.
-struct Operator {
-    char symbol;
-    int test, kept;
-};
-constexpr Operator kOperators[] = {
-    {'-', 1, 1}, {'+', 1, 2}, {'*', 2, 3}, {'/', 2, 3}, {'m', 2, 3}, {'^', 4, 4}, {'#', 8, 8},
-};
 constexpr int kScoreOfABracket = 16;
-
-constexpr std::string_view kOperandNames[] = {"x", "a", "b", "c", "d", "pi", "e"};
 
 int DepthChange(char character) {
     if (character == '(') return 1;
@@ -41,7 +29,7 @@ std::optional<std::size_t> FindLowestOperator(std::string_view text) {
     int depthScore = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         depthScore += kScoreOfABracket * DepthChange(text[i]);
-        for (const Operator& op : kOperators) {
+        for (const FormulaOperator& op : kOperators) {
             if (op.symbol == text[i] && (!lowest || depthScore + op.test < lowestScore)) {
                 lowest = i;
                 lowestScore = depthScore + op.kept;
@@ -148,8 +136,9 @@ void FormulaEngine::SplitLowest(AnsiString* left, AnsiString* right, AnsiString*
 
 bool FormulaEngine::IsZahl(const AnsiString& s) {
     const auto isThisName = [&s](std::string_view name) { return AnsiSameText(s.View(), name); };
-    return FunctionOfCode(s) != nullptr || std::ranges::any_of(kOperandNames, isThisName) ||
-           IsLongDouble(s);
+    return FunctionOfCode(s) != nullptr ||
+           std::ranges::any_of(kVariables, isThisName, &FormulaVariable::name) ||
+           std::ranges::any_of(kConstants, isThisName, &FormulaConstant::name) || IsLongDouble(s);
 }
 
 bool FormulaEngine::IsLongDouble(const AnsiString& s) {

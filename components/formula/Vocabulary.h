@@ -1,13 +1,40 @@
-// The functions that a formula can apply.
+// The words of a formula: its operators, variables, constants and functions.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include "components/formula/Engine.h"
 #include "platform/Exception.h"
 
 namespace torvanel {
+
+// The lowest score splits. An operator takes over from an earlier one when its `test` is below the
+// other's `kept`, so a chain splits at its last operator where `test` is below its own `kept`, and
+// at its first where the two are equal.
+struct FormulaOperator {
+    char symbol;
+    int test, kept;
+};
+inline constexpr FormulaOperator kOperators[] = {
+    {'-', 1, 1}, {'+', 1, 2}, {'*', 2, 3}, {'/', 2, 3}, {'m', 2, 3}, {'^', 4, 4}, {'#', 8, 8},
+};
+
+struct FormulaVariable {
+    std::string_view name;
+    AnsiString FormulaEngine::*text;
+};
+inline constexpr FormulaVariable kVariables[] = {
+    {"x", &FormulaEngine::X}, {"a", &FormulaEngine::A}, {"b", &FormulaEngine::B},
+    {"c", &FormulaEngine::C}, {"d", &FormulaEngine::D},
+};
+
+struct FormulaConstant {
+    std::string_view name;
+    const char *whole, *decimals;
+};
+inline constexpr FormulaConstant kConstants[] = {{"pi", "3", "1415927"}, {"e", "2", "7182818"}};
 
 struct FormulaFunction {
     std::string_view name;
