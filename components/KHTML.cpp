@@ -13,10 +13,6 @@ void PumpMessages() { Application->ProcessMessages(); }
 
 void TKHTML::CallExternUrl(const AnsiString& address) const { ShellExecuteA("open", address); }
 
-void TKHTML::BrowseTo(const AnsiString& address) const {
-    if (WebBrowser) WebBrowser->Navigate(address);
-}
-
 AnsiString TKHTML::GetTitel() const { return Document().title; }
 
 AnsiString TKHTML::GetBodyText() const { return Document().body ? Document().body->innerText : ""; }
