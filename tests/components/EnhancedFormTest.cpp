@@ -116,7 +116,8 @@ TEST_F(EnhancedForm, OnlyAChangeThatCanShowRepaintsTheFrame) {
         {1, [&] { Bar().SetEnabled(true); }},      {1, [&] { host->SetEnabled(false); }},
     };
     for (int i = 0; const auto& [repaints, step] : steps) {
-        EXPECT_EQ(CountDuring(WM_NCPAINT, step), repaints) << "step " << i++;
+        EXPECT_EQ(CountDuring(WM_NCPAINT, step), repaints) << "step " << i;
+        ++i;
     }
 }
 
