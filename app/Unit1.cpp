@@ -44,14 +44,8 @@ TForm1::TForm1(TWinControl* owner) : TForm(owner) {
     BindEvents();
 }
 
-void TForm1::BindEvents() {
-    using Handler = void (TForm1::*)(TObject*);
-
-    const struct {
-        TToolButton* button;
-        TMenuItem* item;
-        Handler handler;
-    } commands[] = {
+std::vector<TForm1::Command> TForm1::Commands() const {
+    return {
         {ToolButton1, LoadfromRegistry1, &TForm1::Button5Click},
         {ToolButton2, SavetoRegistry1, &TForm1::Button4Click},
         {ToolButton3, LoadDatafromMP3IDTag1, &TForm1::Button1Click},
@@ -61,7 +55,10 @@ void TForm1::BindEvents() {
         {ToolButton7, GetAlbumfromFoldername1, &TForm1::Button7Click},
         {ToolButton11, Exit1, &TForm1::Exit1Click},
     };
-    for (const auto& [button, item, handler] : commands) {
+}
+
+void TForm1::BindEvents() {
+    for (const auto& [button, item, handler] : Commands()) {
         button->OnClick = std::bind_front(handler, this);
         AddOnClick(item, button->OnClick);
     }

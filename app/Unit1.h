@@ -2,6 +2,9 @@
 // controls and nowhere else.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "components/KReg.h"
 #include "platform/Form.h"
 #include "platform/Icon.h"
@@ -73,18 +76,32 @@ private:
         AnsiString title, artist, album, track, year, genre, comment;
     };
 
+    using Handler = void (TForm1::*)(TObject*);
+    struct Command {
+        TToolButton* button;
+        TMenuItem* item;
+        Handler handler;
+    };
+
+    std::vector<Command> Commands() const;
     void BindEvents();
     void FillUnlockedFields(const TagTexts& texts);
     void ClearUnlockedFields() { FillUnlockedFields({}); }
     void CutTagFields();
+    void SaveIntoLoadedFile();
     void ShowSelectedFile();
-    // False when another file was selected before the save.
+
+    // Every run, of one file or of all, goes through here. It has the fields and the tag object to
+    // itself, and does not start while another is under way.
+    void RunUndisturbed(const std::function<void()>& run);
+    void RunMarkedFiles();
+    // False when a file was selected before the save.
     bool RunSelectedFile();
 
-    // The user can act during the pauses of a run. By these counts the run learns what happened.
+    // The list and the tree stay open during a run. By these counts it learns what happened there.
     unsigned selections_ = 0;
     unsigned listings_ = 0;
-    bool inBatch_ = false;
+    bool running_ = false;
 };
 
 extern TForm1* Form1;

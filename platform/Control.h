@@ -45,6 +45,9 @@ protected:
     TControl(QWidget& widget, TColor color);
     ~TControl() = default;
 
+    // For a control whose text counts even while it takes no input.
+    void KeepReadableWhenDisabled();
+
 private:
     QPoint Origin() const;
     QPoint Position() const { return widget_.pos() - Origin(); }

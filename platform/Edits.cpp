@@ -38,6 +38,7 @@ private:
 };
 
 TEdit::TEdit(TWinControl* owner) : Control(owner, clWindow) {
+    KeepReadableWhenDisabled();
     QLineEdit::setMaxLength(INT_MAX);
     setValidator(new LengthLimit(*this));
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -111,11 +112,7 @@ void TPathEdit::SetPath(const std::filesystem::path& path) {
 TComboBox::TComboBox(TWinControl* owner) : Control(owner, clWindow) {
     setLineEdit(edit_);
     setBackgroundRole(QPalette::Base);
-    // The text of a disabled box still counts, so it must stay easy to read.
-    QPalette colors = palette();
-    colors.setBrush(QPalette::Disabled, QPalette::Text,
-                    colors.brush(QPalette::Active, QPalette::Text));
-    setPalette(colors);
+    KeepReadableWhenDisabled();
     // What is typed stays as it was typed, and out of the list.
     setCompleter(nullptr);
     setInsertPolicy(NoInsert);

@@ -33,6 +33,7 @@ File::File(const std::filesystem::path& path, Access access)
     struct stat status {};
     if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
         size_ = status.st_size;
+        identity_ = {status.st_dev, status.st_ino};
     }
 }
 

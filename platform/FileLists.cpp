@@ -122,11 +122,19 @@ void TCheckListBox::SetChecked(int index, bool checked) {
     model_->SetMarked(index, checked);
 }
 
+void TCheckListBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = indexAt(event->pos());
+    NameListBox::mousePressEvent(event);
+}
+
 void TCheckListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex item = indexAt(event->pos());
+    // The list may have scrolled or changed since the first click.
+    const bool onOneItem = item.isValid() && item == pressed_;
     // Two quick clicks on a mark are two changes of that mark and nothing more.
-    const bool onMark = edit(indexAt(event->pos()), NoEditTriggers, event);
+    const bool onMark = edit(item, NoEditTriggers, event);
     mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && !onMark) Fire(OnDblClick, this);
+    if (event->button() == Qt::LeftButton && onOneItem && !onMark) Fire(OnDblClick, this);
 }
 
 void TFileListBox::SetDirectory(const fs::path& directory) {

@@ -50,10 +50,15 @@ public:
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);
 
+    // Fires when both clicks hit the name of the same item, which is then the selected one.
     TNotifyEvent OnDblClick;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPersistentModelIndex pressed_;
 };
 
 // The regular files of a folder, and links to them, that match a mask. Neither the match nor the

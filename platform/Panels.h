@@ -20,7 +20,7 @@ using TImage = Control<QLabel>;
 
 class TLabel : public Control<QLabel> {
 public:
-    using Control::Control;
+    explicit TLabel(TWinControl* owner = nullptr) : Control(owner) { KeepReadableWhenDisabled(); }
 
     AnsiString Caption() const;
 

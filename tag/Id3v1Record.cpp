@@ -9,6 +9,8 @@
 namespace torvanel {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct Field {
     std::size_t offset, width;
 };
@@ -19,6 +21,18 @@ constexpr std::size_t kTrackMarkerByte = 125, kTrackByte = 126, kGenreByte = 127
 constexpr std::string_view kMagicText = "TAG";
 constexpr std::uint8_t kGenreNotSupported = 255;
 constexpr const char* kBoxCaption = "RE3Zevu Example";
+
+// Where the block shows that the file ends in a tag of another kind: by that tag's name and
+// version.
+struct Footer {
+    std::size_t offset;
+    std::string_view start;
+};
+constexpr Footer kOtherFooters[] = {
+    {96, "APETAGEX\xD0\x07\0\0"sv},  // APEv2
+    {96, "APETAGEX\xE8\x03\0\0"sv},  // APEv1
+    {118, "3DI\x04\0"sv},            // ID3v2.4
+};
 
 std::string_view BytesOf(const TagBlock& block, Field field) {
     return {&block[field.offset], field.width};
@@ -45,7 +59,13 @@ FieldText ToField(std::string_view text) {
 
 }  // namespace
 
-bool IsTag(const TagBlock& block) { return BytesOf(block, kMagic) == kMagicText; }
+bool IsTag(const TagBlock& block) {
+    const auto endsTheBlock = [&block](const Footer& footer) {
+        return BytesOf(block, {footer.offset, footer.start.size()}) == footer.start;
+    };
+    return BytesOf(block, kMagic) == kMagicText &&
+           std::ranges::none_of(kOtherFooters, endsTheBlock);
+}
 
 void CopyTrimmed(char* destination, const char* source, std::size_t width) {
     std::fill_n(destination, width + 1, '\0');

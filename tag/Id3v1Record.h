@@ -14,6 +14,7 @@ using TagBlock = std::array<char, kTagSize>;
 // A text of at most 30 characters and its terminator.
 using FieldText = std::array<char, 31>;
 
+// False for the end of another kind of tag, even one that has "TAG" in the right place.
 bool IsTag(const TagBlock& block);
 
 // Copies `width` bytes, with their trailing blanks and zeros as zeros, and adds a terminator.

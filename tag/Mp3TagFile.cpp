@@ -26,6 +26,10 @@ std::optional<TagBlock> ReadTail(const File& file) {
     return tail;
 }
 
+std::int64_t SizeWithoutTag(const File& file, const TagBlock& tail) {
+    return IsTag(tail) ? TailOffset(file) : file.Size();
+}
+
 bool ReplaceTag(const File& file, const TagBlock& oldTag, const TagBlock& newTag) {
     if (file.Write(TailOffset(file), newTag)) return true;
     // This may fail at the same byte, but only after it has restored all that was changed.
@@ -67,9 +71,8 @@ void CreateTagFile() {
 
 TagResult TMp3TagFile::LoadFile(const std::filesystem::path& name) {
     fileName_ = name;
-    const TagResult result = Load();
-    loaded_ = result == TagResult::kSuccess;
-    return Report(result, name);
+    loaded_.reset();
+    return Report(Load(), name);
 }
 
 TagResult TMp3TagFile::SaveTag(std::string_view title, std::string_view artist,
@@ -111,6 +114,7 @@ TagResult TMp3TagFile::Load() {
     // Start afresh, or an untagged file would inherit the fields of the song before it.
     record_ = {};
     hasTag_ = record_.Read(*tail);
+    loaded_ = {file.Id(), SizeWithoutTag(file, *tail), frameOffset};
     return TagResult::kSuccess;
 }
 
@@ -138,6 +142,17 @@ void TMp3TagFile::ProbeXing(const File& file, std::int64_t offset) {
     isVbr_ = file.Read(offset, block) && ReadXingFrames(xingFrames_, block);
 }
 
+bool TMp3TagFile::IsLoadedFile(const File& file, const TagBlock& tail) const {
+    std::array<char, kHeaderSize> bytes{};
+    if (file.Id() != loaded_->identity || SizeWithoutTag(file, tail) != loaded_->sizeWithoutTag ||
+        !file.Read(loaded_->frameOffset, bytes)) {
+        return false;
+    }
+    FrameHeader header;
+    header.SetHeaderBytes(bytes);
+    return header.HeaderWord() == HeaderWord();
+}
+
 TagResult TMp3TagFile::WriteTag() {
     TagBlock tag;
     if (!record_.Build(tag)) return TagResult::kCannotBuild;
@@ -147,7 +162,7 @@ TagResult TMp3TagFile::WriteTag() {
 
     // Look at the file again: another program may have added or removed the tag since the load.
     const std::optional<TagBlock> tail = ReadTail(file);
-    if (!tail) return TagResult::kCannotWrite;
+    if (!tail || !IsLoadedFile(file, *tail)) return TagResult::kCannotWrite;
 
     const bool written = IsTag(*tail) ? ReplaceTag(file, *tail, tag) : AppendTag(file, tag);
     if (!written) return TagResult::kCannotWrite;

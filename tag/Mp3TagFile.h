@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/DisplayText.h"
@@ -28,8 +29,8 @@ public:
     TagResult LoadFile(const std::filesystem::path& name);
 
     // Takes the texts into the record and writes it into the loaded file, over its tag or behind
-    // its audio. The text "n/a" leaves a field as it is. Refused unless the last load succeeded.
-    // A save that fails leaves the file as it was.
+    // its audio. The text "n/a" leaves a field as it is. Refused unless the last load succeeded and
+    // its name still leads to that very file. A save that fails leaves the file as it was.
     TagResult SaveTag(std::string_view title, std::string_view artist, std::string_view album,
                       std::string_view year, std::string_view comment, std::string_view track,
                       std::string_view genre);
@@ -52,9 +53,18 @@ public:
     std::int32_t XingFrames() const { return xingFrames_; }
 
 private:
+    // How a save knows the file again. Its tag may change, but nothing else: copying over a file
+    // keeps its identity, and a new file may inherit that of a deleted one.
+    struct LoadedFile {
+        File::Identity identity;
+        std::int64_t sizeWithoutTag;
+        std::int64_t frameOffset;
+    };
+
     TagResult Load();
     TagResult FindFirstFrame(const File& file, std::int64_t& offset);
     void ProbeXing(const File& file, std::int64_t offset);
+    bool IsLoadedFile(const File& file, const TagBlock& tail) const;
     TagResult WriteTag();
 
     std::int32_t xingFrames_ = kNoFrameCount;
@@ -63,7 +73,7 @@ private:
     bool hasTag_ = false;
     std::filesystem::path fileName_;
     std::int64_t fileSize_ = 0;
-    bool loaded_ = false;
+    std::optional<LoadedFile> loaded_;
 };
 
 extern TMp3TagFile* TagFile;

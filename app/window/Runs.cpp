@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "platform/Clock.h"
+#include "platform/InputLock.h"
 #include "platform/ScopedValue.h"
 
 namespace torvanel {
@@ -33,21 +34,12 @@ void TForm1::Frame21FileListBox1Change(TObject*) {
 
 void TForm1::CheckListBox1Click(TObject*) { ShowSelectedFile(); }
 
-void TForm1::CheckListBox1DblClick(TObject*) { RunSelectedFile(); }
+void TForm1::CheckListBox1DblClick(TObject*) {
+    RunUndisturbed([this] { RunSelectedFile(); });
+}
 
 void TForm1::Button6Click(TObject*) {
-    if (inBatch_) return;
-    const ScopedValue<bool> batch(inBatch_, true);
-
-    // The user asked for the files of this list. One that replaces it meanwhile is not ours.
-    const unsigned listing = listings_;
-    for (int i = 0; i < CheckListBox1->Count() && !Application->Terminated(); ++i) {
-        CheckListBox1->SetItemIndex(i);
-        if (!CheckListBox1->Checked(i)) continue;
-        const bool finished = RunSelectedFile();
-        if (listings_ != listing) return;
-        if (finished) CheckListBox1->SetChecked(i, false);
-    }
+    RunUndisturbed([this] { RunMarkedFiles(); });
 }
 
 void TForm1::Button7Click(TObject*) {
@@ -62,15 +54,47 @@ void TForm1::ShowSelectedFile() {
     Frame21->NameField().SetText(DisplayText::OfPath(name));
 }
 
+void TForm1::RunUndisturbed(const std::function<void()>& run) {
+    if (running_) return;
+    const ScopedValue<bool> running(running_, true);
+
+    InputLock lock(*this);
+    lock.Add(*Frame21);
+    for (const auto& [button, item, handler] : Commands()) {
+        if (handler == &TForm1::Exit1Click) continue;
+        lock.Add(*button);
+        lock.Add(*item);
+    }
+    run();
+}
+
+void TForm1::RunMarkedFiles() {
+    // The user asked for the files of this list. One that replaces it meanwhile is not ours.
+    const unsigned listing = listings_;
+    for (int i = 0; i < CheckListBox1->Count() && !Application->Terminated(); ++i) {
+        CheckListBox1->SetItemIndex(i);
+        if (!CheckListBox1->Checked(i)) continue;
+        const bool finished = RunSelectedFile();
+        if (listings_ != listing) return;
+        if (finished) CheckListBox1->SetChecked(i, false);
+    }
+}
+
 bool TForm1::RunSelectedFile() {
     ShowSelectedFile();
-    const unsigned selection = selections_;
-    for (const auto step : {&TForm1::Button1Click, &TForm1::Button3Click, &TForm1::Button2Click}) {
-        // A selection during the pause has emptied the fields, and they must not reach a tag.
-        if (selections_ != selection) return false;
-        (this->*step)(this);
+    // A selection during a pause empties the fields, and then they must not reach a tag.
+    const auto pause = [this, selection = selections_] {
         WaitTicks(1);
-    }
+        return selections_ == selection;
+    };
+
+    Button1Click(this);
+    if (!pause()) return false;
+    Button3Click(this);
+    if (!pause()) return false;
+    // Not Save Tag, which would load again: the fields belong to the file that was loaded above.
+    SaveIntoLoadedFile();
+    pause();
     return true;
 }
 

@@ -48,12 +48,13 @@ void TForm1::Button1Click(TObject*) {
 
 void TForm1::Frame21Button1Click(TObject*) { Button1Click(this); }
 
+// The last load may have been of another file, or of this one before it changed.
 void TForm1::Button2Click(TObject*) {
+    if (TagFile->LoadFile(Frame21->PathField().Path()) == TagResult::kSuccess) SaveIntoLoadedFile();
+}
+
+void TForm1::SaveIntoLoadedFile() {
     const TFrame2& fields = *Frame21;
-    // The tag object writes into the file of its last load, which need not be the one on show.
-    if (TagFile->FileName() != fields.PathField().Path()) {
-        TagFile->LoadFile(fields.PathField().Path());
-    }
     if (!IsYear(fields.Year().Text())) fields.Year().SetText(kFallbackYear);
     TagFile->SaveTag(fields.Title().Text().View(), fields.Artist().Text().View(),
                      fields.Album().Text().View(), fields.Year().Text().View(),

@@ -137,6 +137,22 @@ TEST_F(Tagging, SaveWritesToTheFileOnShowNotToTheOneLoadedBefore) {
     EXPECT_EQ(ReadFile(second), (Audio() + Tag{"Typed", "", "", "2001", "", 0, 17}.Bytes()));
 }
 
+TEST_F(Tagging, SaveJudgesTheFileAsItIsNowNotAsItWasLoaded) {
+    const std::string prose(300, 'x');
+    const fs::path song = Song("a.mp3");
+    ClickFolder(album);
+    ClickFile(0);
+    Click(*Form1->ToolButton3);
+    Song(song, prose);
+    Click(*Form1->ToolButton4);
+    EXPECT_THAT(boxes.Take(), ElementsAre(Says("no correct .mp3-file")));
+    EXPECT_EQ(ReadFile(song), prose);
+
+    Song(song, Audio());
+    Click(*Form1->ToolButton4);
+    EXPECT_EQ(ReadFile(song), kTagged);
+}
+
 TEST_F(Tagging, TagInAnotherCodePageSurvivesLoadAndSave) {
     const std::string bytes =
         Audio() +
@@ -194,6 +210,11 @@ protected:
 
     static void RenAll() { Form1->RenameAllselectedFiles1->trigger(); }
 
+    void StartAfresh() {
+        for (const fs::path& song : songs) Song(song);
+        ClickFolder(album);
+    }
+
     std::vector<fs::path> songs = {Song("A_1.mp3"), Song("A_2.mp3"), Song("A_3.mp3")};
     unsigned readings = 0;
 
@@ -227,6 +248,18 @@ TEST_F(Runs, TwoQuickClicksOnAMarkTagNothing) {
     EXPECT_EQ(Marks(), "xxx");
 }
 
+TEST_F(Runs, DoubleClickTagsOnlyAFileThatBothClicksHit) {
+    ClickFile(1);
+    DoubleClick(*List().viewport(), List().viewport()->rect().center());
+    EXPECT_EQ(Outcome(), "...") << "below the last row";
+
+    // As when the list scrolls between the two clicks.
+    ClickFile(0);
+    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, FileAt(2));
+    EXPECT_EQ(Outcome(), "...");
+    EXPECT_EQ(Fields().PathField().Path(), songs[2]);
+}
+
 TEST_F(Runs, BatchReportsAFileThatIsNoMp3AndGoesOn) {
     const fs::path prose = Song("A_1b.mp3", std::string(300, 'x'));
     ClickFolder(album);
@@ -242,8 +275,7 @@ TEST_F(Runs, SelectionDuringAPauseNeverSavesEmptiedFields) {
         const char *outcome, *marks;
     } cases[] = {{3, 0, "+.+", "-x-"}, {4, 1, "+.+", "-x-"}, {5, 0, "+++", "---"}};
     for (const auto& test : cases) {
-        for (const fs::path& song : songs) Song(song);
-        ClickFolder(album);
+        StartAfresh();
         InPause(test.pause, [&] { ClickFile(test.clicked); });
         RenAll();
         EXPECT_EQ(Outcome(), test.outcome) << test.pause;
@@ -273,13 +305,95 @@ TEST_F(Runs, ClosingTheWindowEndsTheBatchAfterTheFileInHand) {
     EXPECT_EQ(Outcome(), "+..");
 }
 
-TEST_F(Runs, SecondBatchDoesNotStartInsideTheFirst) {
-    InPause(1, [&] {
-        RenAll();
-        EXPECT_EQ(Outcome(), "...");
+TEST_F(Runs, StrayInputInAnyPauseReachesNoTagAndNoField) {
+    const auto press = [](const QWidget* button) { return [button] { Click(*button); }; };
+    const auto choose = [](TMenuItem* item) { return [item] { item->trigger(); }; };
+    const auto typeInto = [](const QWidget& field, const char* text) {
+        return [&field, text] {
+            Click(field);
+            Type(field, text);
+        };
+    };
+    const std::pair<const char*, std::function<void()>> inputs[] = {
+        {"Load Reg", press(Form1->ToolButton1)},
+        {"Load Tag", press(Form1->ToolButton3)},
+        {"Save Tag", press(Form1->ToolButton4)},
+        {"Album", press(Form1->ToolButton7)},
+        {"Ren All", press(Form1->ToolButton6)},
+        {"Load Reg in the menu", choose(Form1->LoadfromRegistry1)},
+        {"Load Tag in the menu", choose(Form1->LoadDatafromMP3IDTag1)},
+        {"a lock box", press(&Fields().YearLock())},
+        {"a case box", press(&Fields().ArtistCase().lower)},
+        {"a double-click in a field", [] { DoubleClick(Fields().Artist()); }},
+        {"the pattern", typeInto(Fields().PatternField(), "%ARTIST_%TITLE")},
+        {"the file name", typeInto(Fields().NameField(), "A B")},
+        {"the genre", typeInto(Fields().Genre(), "A B")},
+        {"the comment", typeInto(Fields().Comment(), "A \tA \t\tA")},
+    };
+    const std::pair<const char*, std::function<void()>> runs[] = {
+        {"+++", RenAll}, {"+..", [] { DoubleClickFile(0); }}};
+
+    for (const auto& [name, input] : inputs) {
+        for (const auto& [outcome, run] : runs) {
+            for (const int pause : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << name << " in pause " << pause);
+                StartAfresh();
+                InPause(pause, input);
+                run();
+                ASSERT_EQ(Outcome(), outcome);
+                ASSERT_EQ(Fields().PatternField().Text(), "%ARTIST_%TITLE");
+                for (const QCheckBox* box : Fields().findChildren<QCheckBox*>()) {
+                    ASSERT_FALSE(box->isChecked());
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Runs, DoubleClickStartsNoSecondRun) {
+    Click(*List().viewport(), MarkAt(1));
+    InPause(2, [] { DoubleClickFile(1); });
+    RenAll();
+    EXPECT_EQ(Outcome(), "+.+");
+
+    StartAfresh();
+    InPause(2, [] { DoubleClickFile(1); });
+    DoubleClickFile(0);
+    EXPECT_EQ(Outcome(), "+..");
+}
+
+TEST_F(Runs, KeysMeantForAFieldGoNowhereAndTheControlsComeBackAfterAnExceptionToo) {
+    Fields().Genre().SetText("Jazz");
+    Click(Fields().GenreLock());
+    Click(Fields().Comment());
+    InPause(3, [] {
+        Type(*Form1, "A \tA \t\tA");
+        throw Exception("Trouble");
     });
     RenAll();
+    EXPECT_THAT(boxes.Take(), ElementsAre(Says("Trouble")));
+    EXPECT_EQ(Marks(), "-xx");
+    EXPECT_EQ(List().ItemIndex(), 1);
+    EXPECT_TRUE(Fields().Comment().hasFocus());
+    EXPECT_FALSE(Fields().Genre().Enabled());
+
+    Click(*Form1->ToolButton6);
     EXPECT_EQ(Outcome(), "+++");
+}
+
+TEST_F(Runs, SaveGoesOnlyIntoTheFileThatTheRunLoaded) {
+    InPause(0, [&] { fs::rename(Song("new"), songs[0]); });
+    RenAll();
+    EXPECT_THAT(boxes.Take(), ElementsAre(Says("didn't work")));
+    EXPECT_EQ(Outcome(), ".++");
+
+    // After a failed load the fields hold the year and the comment of the song before.
+    StartAfresh();
+    Song(songs[1], "Still being copied");
+    InPause(3, [&] { Song(songs[1]); });
+    RenAll();
+    EXPECT_THAT(boxes.Take(), SizeIs(2));
+    EXPECT_EQ(Outcome(), "+.+");
 }
 
 TEST(WaitTicks, CountsTenDifferentReadingsTheFirstIncluded) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFileSystemModel>
+#include <QSignalSpy>
 
 #include "app/Unit1.h"
 #include "app/Unit3.h"
@@ -17,6 +18,9 @@ protected:
         Unit1::Initialize();
         application.CreateForm(Form1);
         application.CreateForm(AboutBox);
+        // A listing of the home folder that arrived later would drop what a test has made there.
+        const QSignalSpy listed(&Folders(), &QFileSystemModel::directoryLoaded);
+        EXPECT_TRUE(Eventually([&] { return listed.contains(QVariantList{QDir::homePath()}); }));
         Form1->Show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
     }
@@ -25,9 +29,9 @@ protected:
     static TCheckListBox& List() { return *Form1->CheckListBox1; }
     static TShellTree& Tree() { return *Form1->ShellTree1; }
 
+    static QFileSystemModel& Folders() { return dynamic_cast<QFileSystemModel&>(*Tree().model()); }
     static QModelIndex InTree(const fs::path& folder) {
-        return dynamic_cast<QFileSystemModel&>(*Tree().model())
-            .index(QString::fromStdString(folder));
+        return Folders().index(QString::fromStdString(folder));
     }
     static void ClickFolder(const fs::path& folder) {
         Click(*Tree().viewport(), Reveal(Tree(), InTree(folder)));

@@ -87,7 +87,7 @@ TEST(StartUp, LoopOutlivesAHandlersExceptionAndEndsWithTheMainWindow) {
     TApplication application;
     Unit1::Initialize();
     QTimer::singleShot(0, [] {
-        DoubleClick(*Form1->CheckListBox1->viewport());
+        Fire(Form1->CheckListBox1->OnClick, Form1);
         QTimer::singleShot(0, [] { Form1->Close(); });
     });
     EXPECT_EQ(WinMain(), 0);

@@ -1,6 +1,8 @@
 // Mouse input for controls off screen, and waiting for what it sets off.
 #pragma once
 
+#include <string_view>
+
 #include <QAbstractItemView>
 #include <QTest>
 
@@ -26,6 +28,11 @@ inline void Click(const QWidget& widget) { Click(widget, {8, widget.height() / 2
 inline void DoubleClick(const QWidget& widget, QPoint point = {8, 8}) {
     QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, {},
                        InWindow(widget, point));
+}
+
+// To whatever has the focus in the widget's window.
+inline void Type(const QWidget& widget, std::string_view keys) {
+    for (const char key : keys) QTest::keyClick(widget.window()->windowHandle(), key);
 }
 
 // The middle of an item, in the view's viewport, after scrolling it into view.

@@ -143,6 +143,57 @@ TEST_F(Mp3TagFile, SaveGoesByTheFileAsItIsNow) {
     EXPECT_EQ(ReadFile(path), Audio() + kNewTag) << "tag added meanwhile";
 }
 
+TEST_F(Mp3TagFile, FileThatTakesTheLoadedOnesPlaceDuringAQuestionIsLeftAlone) {
+    const struct {
+        std::string bytes;
+        bool renamed;
+    } cases[] = {{Audio() + kOldTag, true},
+                 {Audio() + Audio() + kOldTag, false},
+                 {std::string(Audio().size(), 'x'), false}};
+    for (const auto& other : cases) {
+        const fs::path path = Loaded(Audio() + kOldTag);
+        const auto answer = MessageBoxA.Replace([&](auto&&, auto&&, unsigned flags) {
+            if ((flags & MB_YESNO) != 0) {
+                fs::rename(folder.Write(other.renamed ? "other.mp3" : path, other.bytes), path);
+            }
+            return IDYES;
+        });
+        EXPECT_EQ(file.SaveTag("T", "A", "L", "1999", "C", "1", "Unknown"), kCannotWrite);
+        EXPECT_EQ(ReadFile(path), other.bytes);
+    }
+}
+
+// An APEv2 tag of one item, which takes 79 bytes besides its value.
+std::string ApeTag(const std::string& value) {
+    const auto word = [](std::size_t low, std::size_t high = 0) {
+        return std::string{static_cast<char>(low), static_cast<char>(low >> 8), '\0',
+                           static_cast<char>(high)};
+    };
+    const std::string item = word(value.size()) + word(0) + "Artist" + '\0' + value;
+    const std::string common = "APETAGEX" + word(2000) + word(item.size() + 32) + word(1);
+    const std::string reserved(8, '\0');
+    return common + word(0, 0xA0) + reserved + item + common + word(0, 0x80) + reserved;
+}
+
+TEST_F(Mp3TagFile, OtherKindOfTagThatHappensToSayTagIsKept) {
+    const std::string id3v2Footer("3DI\4\0\x10\0\0\1\0", 10);
+    for (const std::string& other :
+         {ApeTag(std::string(131 - 79, 'v')), ApeTag("VINTAGE" + std::string(92, 'v')),
+          "VINTAGE" + std::string(114, 'v') + id3v2Footer}) {
+        ASSERT_EQ(other.substr(other.size() - 128, 3), "TAG");
+        const fs::path path = Loaded(Audio() + other);
+        EXPECT_FALSE(file.HasTag());
+        SaveNewTag();
+        SaveNewTag();
+        EXPECT_EQ(ReadFile(path), Audio() + other + kNewTag);
+    }
+
+    const fs::path path = Loaded(Audio() + "APE" + Tag{"EXIT"}.Bytes());
+    EXPECT_TRUE(file.HasTag());
+    SaveNewTag();
+    EXPECT_EQ(ReadFile(path), Audio() + "APE" + kNewTag);
+}
+
 TEST_F(Mp3TagFile, SaveWithoutASuccessfulLoadIsRefusedBeforeAnyQuestion) {
     const auto expectRefusal = [this] {
         boxes.Take();
