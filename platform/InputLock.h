@@ -13,7 +13,7 @@ namespace torvanel {
 
 // What is added is disabled until the lock ends. Then it is as it was, and so is the focus. Keys
 // that were meant for a locked control go nowhere, not to the next control that would take them.
-class InputLock : private QObject {
+class InputLock : public QObject {
 public:
     explicit InputLock(TWinControl& window);
     ~InputLock() override;

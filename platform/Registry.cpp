@@ -1,9 +1,16 @@
 #include "platform/Registry.h"
 
+#include <algorithm>
+#include <optional>
+
+#include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
+#include "platform/File.h"
+#include "platform/SettingsFile.h"
 #include "platform/Unicode.h"
 
 namespace torvanel {
@@ -14,8 +21,11 @@ QString ConfigFolder() {
 }
 
 QString FileOf(const AnsiString& key) {
-    QStringList levels = ToQString(key).split('\\', Qt::SkipEmptyParts);
+    QStringList levels = ToQString(key).replace('\\', '/').split('/', Qt::SkipEmptyParts);
     if (levels.size() > 1 && levels.first() == "Software") levels.removeFirst();
+    // As a level of a key, ".." is a name like any other.
+    if (!levels.isEmpty())
+        std::replace(levels.begin(), levels.end() - 1, QString(".."), QString("%2E%2E"));
     return ConfigFolder() + '/' + levels.join('/') + ".conf";
 }
 
@@ -40,21 +50,43 @@ QString ShellFolder(const AnsiString& name) {
     return {};
 }
 
-// A key may have one value without a name, which a settings file cannot hold as such.
-QString EntryOf(const AnsiString& name) { return name.IsEmpty() ? "(Default)" : ToQString(name); }
+// A key may have one value without a name. It is stored under a name, and those that could be
+// taken for that one make way.
+QString EntryOf(const AnsiString& name) {
+    const QString nameless = "(Default)";
+    const QString entry = ToQString(name);
+    if (entry.startsWith(nameless)) return entry + '_';
+    return entry.isEmpty() ? nameless : entry;
+}
+
+// Nothing for a file that is there but cannot be read.
+std::optional<SettingsFile> Load(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return SettingsFile({});
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError) return std::nullopt;
+    return SettingsFile(bytes);
+}
+
+bool Store(const QString& path, const QString& entry, const QString& text) {
+    // Locked, or a value that another process stores meanwhile would be lost.
+    QLockFile lock(path + ".lock");
+    if (!QDir().mkpath(QFileInfo(path).path()) || !lock.lock()) return false;
+    std::optional<SettingsFile> settings = Load(path);
+    if (!settings) return false;
+    settings->SetText(entry, text);
+    return ReplaceFile(QFile::encodeName(path).toStdString(), settings->Bytes().toStdString());
+}
 
 }  // namespace
-
-TRegistry::TRegistry() = default;
-
-TRegistry::~TRegistry() = default;
 
 bool TRegistry::OpenKey(const AnsiString& key, bool canCreate) {
     const QString file = FileOf(key);
     const bool isShellFolders = key == kShellFoldersKey;
     if (!canCreate && !isShellFolders && !QFile::exists(file)) return false;
     isShellFolders_ = isShellFolders;
-    key_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    file_ = file;
     return true;
 }
 
@@ -65,31 +97,17 @@ std::filesystem::path TRegistry::ReadPath(const AnsiString& name) const {
 }
 
 QString TRegistry::Read(const AnsiString& name) const {
-    if (!key_) return {};
-    const QVariant value =
-        key_->value(EntryOf(name), isShellFolders_ ? ShellFolder(name) : QString());
-    if (value.typeId() != QMetaType::QString) {
-        throw ERegistryException("Invalid data type for '" + name + "'");
-    }
-    return value.toString();
+    const std::optional<SettingsFile> settings = Load(file_);
+    const QString entry = EntryOf(name);
+    if (!settings || !settings->Has(entry)) return isShellFolders_ ? ShellFolder(name) : QString();
+    if (const std::optional<QString> text = settings->Text(entry)) return *text;
+    throw ERegistryException("Invalid data type for '" + name + "'");
 }
 
 void TRegistry::WriteString(const AnsiString& name, const AnsiString& value) {
-    if (key_) {
-        const QString entry = EntryOf(name);
-        const QVariant stored = key_->value(entry);
-        key_->setValue(entry, ToQString(value));
-        key_->sync();
-        if (key_->status() == QSettings::NoError) return;
-
-        // Qt remembers what it could not write, and would hand it to the next reader as stored.
-        if (stored.isValid()) {
-            key_->setValue(entry, stored);
-        } else {
-            key_->remove(entry);
-        }
+    if (file_.isEmpty() || !Store(file_, EntryOf(name), ToQString(value))) {
+        throw ERegistryException("Failed to set data for '" + name + "'");
     }
-    throw ERegistryException("Failed to set data for '" + name + "'");
 }
 
 }  // namespace torvanel

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
+
+#include <QString>
 
 #include "platform/AnsiString.h"
 #include "platform/Exception.h"
-
-class QSettings;
-class QString;
 
 namespace torvanel {
 
@@ -25,9 +23,6 @@ inline constexpr const char* kShellFoldersKey =
 // The root of every key is HKEY_CURRENT_USER.
 class TRegistry {
 public:
-    TRegistry();
-    ~TRegistry();
-
     // False for a key that does not exist, unless it may be created, which its first value does.
     bool OpenKey(const AnsiString& key, bool canCreate);
 
@@ -35,13 +30,14 @@ public:
     AnsiString ReadString(const AnsiString& name) const;
     // The same for a value that names a folder, which does not pass through the code page.
     std::filesystem::path ReadPath(const AnsiString& name) const;
-    // Replaces the key's file in one step. Raises ERegistryException when that fails.
+    // Replaces the key's file in one step. A failure changes nothing and raises ERegistryException.
     void WriteString(const AnsiString& name, const AnsiString& value);
 
 private:
     QString Read(const AnsiString& name) const;
 
-    std::unique_ptr<QSettings> key_;
+    // That of the open key, which is read anew for each value.
+    QString file_;
     bool isShellFolders_ = false;
 };
 

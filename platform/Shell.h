@@ -6,6 +6,8 @@
 #include "platform/AnsiString.h"
 #include "platform/Seam.h"
 
+class QUrl;
+
 namespace torvanel {
 
 // Hands an address to the program that the user has for it. The only verb is "open".
@@ -13,5 +15,8 @@ extern Seam<bool(const AnsiString& verb, const AnsiString& address)> ShellExecut
 
 // The full path of the running program, or the empty path when the system does not tell.
 std::filesystem::path GetModuleFileNameA();
+
+// For use inside the layer: the file of that name if there is one, else a web address.
+QUrl UrlOf(const AnsiString& address);
 
 }  // namespace torvanel

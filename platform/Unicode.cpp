@@ -27,11 +27,16 @@ char Encode(char32_t code) {
 QString ToQString(const DisplayText& text) { return QString::fromStdString(text.Utf8()); }
 
 AnsiString ToAnsi(const QString& text) {
-    AnsiString ansi;
-    for (const char32_t code : text.normalized(QString::NormalizationForm_C).toUcs4()) {
-        ansi += Encode(code);
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    std::string ansi;
+    ansi.reserve(composed.size());
+    QChar before;
+    for (const QChar unit : composed) {
+        // A pair of surrogates is one character, and one that the code page lacks.
+        if (!before.isHighSurrogate() || !unit.isLowSurrogate()) ansi += Encode(unit.unicode());
+        before = unit;
     }
-    return ansi;
+    return AnsiString(std::move(ansi));
 }
 
 QString FromWindows1252(std::string_view bytes) {

@@ -1,6 +1,8 @@
 #include "platform/WebBrowser.h"
 
-#include "platform/Unicode.h"
+#include <utility>
+
+#include "platform/Shell.h"
 #include "platform/web/HtmlPage.h"
 #include "platform/web/PageLoad.h"
 
@@ -11,36 +13,31 @@ TCppWebBrowser::TCppWebBrowser(TWinControl* owner) : Control(owner, clWindow) {
     connect(this, &QTextBrowser::anchorClicked, this, &TCppWebBrowser::Follow);
 }
 
-void TCppWebBrowser::Navigate(const AnsiString& address) {
-    Open(QUrl::fromUserInput(ToQString(address)));
-}
+TCppWebBrowser::~TCppWebBrowser() = default;
+
+void TCppWebBrowser::Navigate(const AnsiString& address) { Open(UrlOf(address)); }
 
 void TCppWebBrowser::Open(const QUrl& url) {
-    EndLoad();
     document_.reset();
     clear();
     load_ =
-        new PageLoad(this, url, [this](const QUrl& found, const std::optional<QString>& source) {
-            EndLoad();
-            if (source) Present(found, *source);
+        std::make_unique<PageLoad>(url, [this](const QUrl& found, std::optional<HtmlPage> page) {
+            load_.reset();
+            if (page) Guarded([&] { Present(found, std::move(*page)); });
         });
 }
 
-// A page from the web must not lead into the user's files.
 void TCppWebBrowser::Follow(const QUrl& link) {
     const QUrl target = url_.resolved(link);
-    if (url_.isLocalFile() || !target.isLocalFile()) Open(target);
+    // A page from the web must not lead into the user's files.
+    const bool allowed = url_.isLocalFile() || !target.isLocalFile();
+    if (allowed && PageLoad::Handles(target)) Open(target);
 }
 
-void TCppWebBrowser::Present(const QUrl& url, const QString& source) {
-    HtmlPage page = ParseHtml(source);
+void TCppWebBrowser::Present(const QUrl& url, HtmlPage page) {
     url_ = url;
     document_ = std::move(page.document);
     setHtml(page.simpleMarkup);
-}
-
-void TCppWebBrowser::EndLoad() {
-    if (load_) std::exchange(load_, nullptr)->Discard();
 }
 
 }  // namespace torvanel

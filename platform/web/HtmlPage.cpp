@@ -1,6 +1,9 @@
 #include "platform/web/HtmlPage.h"
 
 #include <bitset>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include <QList>
 
@@ -36,6 +39,10 @@ const Tags kCells = "td th";
 const Tags kSimple =
     "a b blockquote br code dd dl dt em h1 h2 h3 h4 h5 h6 hr i li ol p pre s "
     "strong sub sup u ul";
+
+bool IsBlank(char character) {
+    return std::string_view(" \t\n\f\r").find(character) != std::string_view::npos;
+}
 
 enum class Within { kText, kAttribute };
 
@@ -96,8 +103,7 @@ public:
     void Leaf(const GumboNode& node) {
         if (node.type == GUMBO_NODE_COMMENT) return;
         for (const char character : std::string_view(node.v.text.text)) {
-            if (preformatted_ == 0 &&
-                std::string_view(" \t\n\f\r").find(character) != std::string_view::npos) {
+            if (preformatted_ == 0 && IsBlank(character)) {
                 OweBlank();
             } else {
                 Put(character);
@@ -129,34 +135,61 @@ private:
     int preformatted_ = 0;
 };
 
+// Qt reads and lays out a text in one go, while the window stands still. The limits keep that
+// short.
 class SimpleMarkupWriter {
 public:
     bool Enter(const GumboElement& element) {
-        if (kUnseen.Has(element)) return false;
+        if (IsCut() || kUnseen.Has(element)) return false;
         ++depth_;
         if (const char* name = SimpleName(element)) {
             const GumboAttribute* link = gumbo_get_attribute(&element.attributes, "href");
-            out += '<' + QByteArray(name) + (link ? Written(*link) : QByteArray()) + '>';
+            Put('<' + QByteArray(name) + (link ? Written(*link) : QByteArray()) + '>',
+                kElementEffort + depth_);
+            if (kBlocks.Has(element)) wordLength_ = 0;
         }
         return true;
     }
 
     void Leave(const GumboElement& element) {
         const char* name = SimpleName(element);
-        if (name && !kWithoutEndTag.Has(element)) out += "</" + QByteArray(name) + '>';
-        if (kCells.Has(element)) out += ' ';
+        if (name && !kWithoutEndTag.Has(element)) Put("</" + QByteArray(name) + '>');
+        if (kCells.Has(element)) Put(" ");
         --depth_;
     }
 
     void Leaf(const GumboNode& node) {
-        if (node.type != GUMBO_NODE_COMMENT) out += Escaped(node.v.text.text, Within::kText);
+        if (node.type == GUMBO_NODE_COMMENT) return;
+        for (std::string_view rest = node.v.text.text; !rest.empty() && !IsCut();) {
+            const std::string character = TakeCharacter(rest);
+            wordLength_ = IsBlank(character.front()) ? 0 : wordLength_ + 1;
+            if (wordLength_ > kLongestWord) {
+                Put("&#8203;");  // A space without width, at which the line can break.
+                wordLength_ = 1;
+            }
+            const bool isPlain = character.size() == 1 && character.front() >= ' ';
+            Put(Escaped(character.c_str(), Within::kText),
+                isPlain ? 0 : kOtherByteEffort * std::ssize(character));
+        }
     }
 
     QByteArray out;
 
 private:
-    // Qt's own reader is slow with deep nesting, so below this only the text shows.
+    // Below this depth only the text shows.
     static constexpr int kDeepest = 100;
+    static constexpr int kLongestWord = 100;
+    // Counted in plain letters. Each byte of the markup is one, and some things take more besides.
+    static constexpr qsizetype kMostEffort = 160'000;
+    static constexpr int kElementEffort = 8;
+    // For each byte of a line break, a tab, or a character that may need another font or direction.
+    static constexpr int kOtherByteEffort = 5;
+
+    static std::string TakeCharacter(std::string_view& utf8) {
+        std::size_t size = 1;
+        while (size < utf8.size() && (utf8[size] & 0xC0) == 0x80) ++size;
+        return std::string(std::exchange(utf8, utf8.substr(size)).substr(0, size));
+    }
 
     const char* SimpleName(const GumboElement& element) const {
         if (depth_ > kDeepest) return nullptr;
@@ -164,7 +197,17 @@ private:
         return kBlocks.Has(element) ? "div" : nullptr;
     }
 
+    bool IsCut() const { return effort_ > kMostEffort; }
+
+    void Put(const QByteArray& markup, qsizetype furtherEffort = 0) {
+        if (IsCut()) return;
+        effort_ += markup.size() + furtherEffort;
+        out += IsCut() ? "&hellip;" : markup;
+    }
+
     int depth_ = 0;
+    int wordLength_ = 0;
+    qsizetype effort_ = 0;
 };
 
 template <class Writer>

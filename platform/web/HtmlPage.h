@@ -9,10 +9,12 @@ namespace torvanel {
 
 struct HtmlPage {
     IHTMLDocument2 document;
-    // The body with only such elements as Qt can show, and none that would make it load a file.
+    // As much of the body as Qt can lay out in a moment, with only such elements as it can show
+    // and none that would make it load a file.
     QString simpleMarkup;
 };
 
+// Only for a ChildTask: see HtmlTree.
 HtmlPage ParseHtml(const QString& source);
 
 }  // namespace torvanel

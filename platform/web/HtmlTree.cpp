@@ -1,7 +1,9 @@
 #include "platform/web/HtmlTree.h"
 
-#include <csetjmp>
-#include <csignal>
+#include <algorithm>
+#include <new>
+#include <string_view>
+#include <utility>
 
 namespace torvanel {
 namespace {
@@ -20,46 +22,23 @@ struct Finder {
     const GumboElement* found = nullptr;
 };
 
-// Gumbo fails an assertion on a few kinds of tag soup, and no page may end the program. The parser
-// holds nothing but memory of ours, so it can be left in mid-step. Gives null then.
-const GumboOutput* ParseOrGiveUp(const GumboOptions& options, const std::string& source) {
-    static thread_local sigjmp_buf* escape = nullptr;
-    struct sigaction former {};
-    struct sigaction onAbort {};
-    onAbort.sa_handler = [](int) {
-        if (escape) siglongjmp(*escape, 1);
-    };
-    sigaction(SIGABRT, &onAbort, &former);
-
-    const GumboOutput* volatile output = nullptr;
-    sigjmp_buf here;
-    if (sigsetjmp(here, 1) == 0) {
-        escape = &here;
-        output = gumbo_parse_with_options(&options, source.data(), source.size());
-    }
-    escape = nullptr;
-    sigaction(SIGABRT, &former, nullptr);
-    return output;
+const GumboOutput* Parse(const std::string& source) {
+    GumboOptions options = kGumboDefaultOptions;
+    // The parser would take a null pointer for memory. These raise instead.
+    options.allocator = [](void*, std::size_t size) { return operator new(size); };
+    options.deallocator = [](void*, void* memory) { operator delete(memory); };
+    // Nobody reads the parse errors, and each would keep a copy of the stack of open elements.
+    options.max_errors = 0;
+    return gumbo_parse_with_options(&options, source.data(), source.size());
 }
 
 }  // namespace
 
-HtmlTree::HtmlTree(std::string utf8) : source_(std::move(utf8)) {
-    GumboOptions options = kGumboDefaultOptions;
-    options.userdata = &memory_;
-    options.allocator = [](void* memory, std::size_t size) {
-        return static_cast<std::pmr::monotonic_buffer_resource*>(memory)->allocate(size);
-    };
-    options.deallocator = [](void*, void*) {};
-    // Nobody reads the parse errors, and each would keep a copy of the stack of open elements.
-    options.max_errors = 0;
-    if (const GumboOutput* output = ParseOrGiveUp(options, source_))
-        root_ = &output->root->v.element;
-}
+HtmlTree::HtmlTree(std::string utf8) : source_(std::move(utf8)), output_(Parse(source_)) {}
 
 const GumboElement* HtmlTree::Find(GumboTag tag) const {
     Finder finder{tag};
-    if (root_) VisitContent(*root_, finder);
+    VisitContent(output_->root->v.element, finder);
     return finder.found;
 }
 

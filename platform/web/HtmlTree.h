@@ -1,7 +1,6 @@
-// A page as the HTML5 parser sees it. Nothing here recurses, because a page may be of any depth.
+// A page as the HTML5 parser sees it.
 #pragma once
 
-#include <memory_resource>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,19 +11,22 @@
 
 namespace torvanel {
 
+// The parser has no bounds of its own. A page can make it overflow the stack, fail an assertion, or
+// take any amount of memory and time, so a tree is made only in a ChildTask.
 class HtmlTree {
 public:
-    // The tree is empty when the parser gives up on the page.
     explicit HtmlTree(std::string utf8);
+    HtmlTree(const HtmlTree&) = delete;
+    HtmlTree& operator=(const HtmlTree&) = delete;
 
     // The first HTML element of this kind, or null.
     const GumboElement* Find(GumboTag tag) const;
 
 private:
+    // The nodes point into it.
     std::string source_;
-    // Holds every node, and frees them at once where the parser's own clean-up would recurse.
-    std::pmr::monotonic_buffer_resource memory_;
-    const GumboElement* root_ = nullptr;
+    // Left to the end of the process: the parser's own clean-up recurses to the depth of the page.
+    const GumboOutput* output_;
 };
 
 inline bool IsElement(const GumboNode& node) {
@@ -41,7 +43,7 @@ std::span<const Item* const> ItemsOf(const GumboVector& vector) {
 
 // Takes the visitor through all that the element holds, in the order of the page. It gets
 // Enter(element), which returns whether to go inside; Leave(element) when it comes out again; and
-// Leaf(node) for each text and comment.
+// Leaf(node) for each text and comment. The walk does not recurse, so a page may be of any depth.
 template <class Visitor>
 void VisitContent(const GumboElement& element, Visitor& visitor) {
     struct Level {

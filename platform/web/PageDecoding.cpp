@@ -1,5 +1,6 @@
 #include "platform/web/PageDecoding.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -10,23 +11,55 @@ namespace {
 
 constexpr qsizetype kHeadSize = 4096;
 
-// The character set that the text names behind `lead`, in lower case.
-QString CharsetIn(const QString& text, const QString& lead) {
-    const QRegularExpression declaration(lead + R"(charset\s*=\s*["']?\s*([\w.:-]+))");
-    return declaration.match(text.toLower()).captured(1);
+// The character set that a content type names, in lower case.
+QString CharsetOfType(const QString& type) {
+    const QRegularExpression parameter(R"((?<![\w-])charset\s*=\s*["']?\s*([\w.:-]+))");
+    return parameter.match(type.toLower()).captured(1);
 }
 
-QString CharsetOfMetaElement(const QByteArray& head) {
-    const QRegularExpression comment("<!--.*?-->", QRegularExpression::DotMatchesEverythingOption);
-    const QString charset = CharsetIn(QString::fromLatin1(head).remove(comment), R"(<meta\s[^>]*)");
-    // A declaration that could be read a byte at a time is not itself in UTF-16.
-    return charset.startsWith("utf-16") ? "utf-8" : charset;
+QString CharsetOfMetaAttributes(const QString& text) {
+    const QRegularExpression attribute(
+        R"re(([^\s/=]+)(?:\s*=\s*(?|"([^"]*)"|'([^']*)'|(\S*)))?)re");
+    QHash<QString, QString> values;
+    for (const QRegularExpressionMatch& found : attribute.globalMatch(text)) {
+        // Of two with one name, the first counts.
+        values.insert(found.captured(1), values.value(found.captured(1), found.captured(2)));
+    }
+    if (values.contains("charset")) return CharsetOfType("charset=" + values["charset"]);
+    return values["http-equiv"] == "content-type" ? CharsetOfType(values["content"]) : QString();
 }
 
-// On the web, each of these names means Windows-1252.
-bool MeansWindows1252(const QString& charset) {
-    return QStringList{"windows-1252", "iso-8859-1", "latin1", "us-ascii", "ascii"}.contains(
-        charset);
+// What a page writes in a comment, a script or the value of an attribute declares nothing.
+QString CharsetOfMetaElements(const QByteArray& head) {
+    const QRegularExpression markup(
+        R"(<!--.*?(?:-->|$)|<(script|style|title|textarea)[\s>].*?(?:</\1|$))"
+        R"(|<(?<name>[a-z][^\s/>]*+)(?<attributes>(?:=\s*"[^"]*"|=\s*'[^']*'|[^>])*+)>)",
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString text = QString::fromLatin1(head).toLower();
+    for (const QRegularExpressionMatch& tag : markup.globalMatch(text)) {
+        if (tag.captured("name") != "meta") continue;
+        const QString charset = CharsetOfMetaAttributes(tag.captured("attributes"));
+        // A declaration that could be read a byte at a time is not itself in UTF-16.
+        if (!charset.isEmpty()) return charset.startsWith("utf-16") ? "utf-8" : charset;
+    }
+    return {};
+}
+
+// Nothing for a character set that is unknown, or unfit for a page.
+std::optional<QString> DecodeAs(const QString& charset, const QByteArray& bytes) {
+    if (charset.isEmpty()) return std::nullopt;
+    const QByteArray label = charset.toLatin1();
+    QStringDecoder decode(label.constData());
+    if (!decode.isValid()) return std::nullopt;
+
+    // On the web each of these, under any of its names, means Windows-1252.
+    if (QByteArrayList{"ISO-8859-1", "US-ASCII", "windows-1252"}.contains(decode.name())) {
+        return FromWindows1252({bytes.data(), bytes.data() + bytes.size()});
+    }
+    // UTF-7 and its kin make markup of what looks like plain text.
+    const QByteArray plain = "+ADw-&ADw-";
+    if (!charset.startsWith("utf-16") && QString(decode(plain)) != plain) return std::nullopt;
+    return decode(bytes);
 }
 
 }  // namespace
@@ -38,17 +71,12 @@ std::optional<QString> DecodePage(const QByteArray& bytes, const QByteArray& con
     }
 
     const QByteArray head = bytes.left(kHeadSize);
-    QString charset = CharsetIn(QString::fromLatin1(contentType), "");
+    QString charset = CharsetOfType(QString::fromLatin1(contentType));
     if (head.contains('\0') && !charset.startsWith("utf-16")) return std::nullopt;
-    if (charset.isEmpty()) charset = CharsetOfMetaElement(head);
+    if (charset.isEmpty()) charset = CharsetOfMetaElements(head);
 
-    const std::string_view view(bytes.data(), bytes.size());
-    if (MeansWindows1252(charset)) return FromWindows1252(view);
-    if (!charset.isEmpty()) {
-        QStringDecoder decode(charset.toLatin1().constData());
-        if (decode.isValid()) return decode(bytes);
-    }
-    return FromUtf8OrWindows1252(view);
+    if (auto source = DecodeAs(charset, bytes)) return source;
+    return FromUtf8OrWindows1252({bytes.data(), bytes.data() + bytes.size()});
 }
 
 }  // namespace torvanel

@@ -1,5 +1,8 @@
+#include <QSettings>
+
 #include "components/KReg.h"
 #include "platform/Numbers.h"
+#include "platform/Unicode.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Files.h"
 
@@ -18,17 +21,48 @@ protected:
     TKReg store{nullptr};
 };
 
-TEST_F(KReg, EveryTextComesBackFromTheFileIntact) {
-    const AnsiString texts[] = {AllCharacters(), "",         "  both ends  ", "a, b",
-                                "\"quoted\"",    "100%",     "@Home",         "@Invalid()",
-                                "back\\slash",   "; x = [y]"};
-    for (int i = 0; const AnsiString& text : texts) store.Push(IntToStr(i++), text);
+const AnsiString kAwkwardTexts[] = {
+    AllCharacters(), "",      "  both ends  ", "a, b",        "\"quoted\"", "100%",
+    "\1abc",         "@Home", "@Invalid()",    "back\\slash", "; x = [y]",
+};
 
-    // Under another key, which nothing in this process has seen and could remember.
-    fs::copy_file(file, home.Path() / ".config/copy.conf");
-    store.Firmenname = "";
-    store.Programmname = "copy";
-    for (int i = 0; const AnsiString& text : texts) EXPECT_EQ(store.Pop(IntToStr(i++)), text);
+TEST_F(KReg, EveryTextComesBackFromTheFileIntact) {
+    for (int i = 0; const AnsiString& text : kAwkwardTexts) store.Push(IntToStr(i++), text);
+    for (int i = 0; const AnsiString& text : kAwkwardTexts) {
+        EXPECT_EQ(store.Pop(IntToStr(i++)), text);
+    }
+}
+
+TEST_F(KReg, FileThatQtWroteIsReadAndSurvivesAWrite) {
+    const auto nameOf = [](int i) { return (i % 2 == 0 ? "\x80 " : "General/a/") + IntToStr(i); };
+    {
+        QSettings settings(file.c_str(), QSettings::IniFormat);
+        for (int i = 0; const AnsiString& text : kAwkwardTexts) {
+            settings.setValue(ToQString(nameOf(i++)), ToQString(text));
+        }
+    }
+    store.Push("Another", "value");
+    for (int i = 0; const AnsiString& text : kAwkwardTexts) EXPECT_EQ(store.Pop(nameOf(i++)), text);
+}
+
+TEST_F(KReg, DifferentNamesAreDifferentValues) {
+    const AnsiString names[] = {"a",  "A", "a/",         "/a",         "a\\",          "a%2F",
+                                " a", "/", "http://h/p", "http:/h/p",  "general/x",    "General/x",
+                                "x",  "",  "(Default)",  "(Default)_", AllCharacters()};
+    for (const AnsiString& name : names) store.Push(name, name + "!");
+    for (const AnsiString& name : names) EXPECT_EQ(store.Pop(name), name + "!");
+}
+
+TEST_F(KReg, NoKeyLeadsOutOfTheConfigurationFolder) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"..", "tool"}, {"", "../tool"}, {"a/../..", "tool"}, {"a", R"(..\..\tool)"}};
+    for (const auto& [company, program] : keys) {
+        store.Firmenname = company;
+        store.Programmname = program;
+        store.Push("Name", program);
+        EXPECT_EQ(store.Pop("Name"), program);
+        EXPECT_FALSE(fs::exists(home.Path() / "tool.conf")) << company << ", " << program;
+    }
 }
 
 TEST_F(KReg, ReadingCreatesNothing) {
@@ -63,13 +97,31 @@ TEST_F(KReg, FailedWriteIsRaisedAndKeepsWhatWasStored) {
     EXPECT_EQ(store.Pop("Album"), "Old");
 }
 
+TEST_F(KReg, FailedWriteLeavesNothingForALaterReadToWrite) {
+    store.Push("Album", "Old");
+    fs::permissions(file.parent_path(), fs::perms::all);
+    fs::permissions(file, fs::perms(0444));
+    {
+        const OrdinaryUser user;
+        EXPECT_THROW(store.Push("Album", "New"), Exception);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+
+    const std::string byAnotherProgram = "[General]\nAlbum=Theirs\n";
+    fs::remove(file);
+    home.Write(file, byAnotherProgram);
+    EXPECT_EQ(store.Pop("Album"), "Theirs");
+    EXPECT_EQ(ReadFile(file), byAnotherProgram);
+}
+
 TEST_F(KReg, KeyThatCannotBeCreatedIsRaised) {
     home.Write(file.parent_path(), "A file where the folder should be");
     EXPECT_THAT([&] { store.Push("Year", "1"); }, Raises("Failed to set data for 'Year'"));
 }
 
 TEST_F(KReg, ValueThatIsNoTextIsRaised) {
-    home.Write(file, "Size=@Size(1 2)\n");
+    home.Write(file, "Size=@Size(1 2)\nList=a, b\n");
+    EXPECT_THAT([&] { store.Pop("List"); }, Raises("Invalid data type for 'List'"));
     EXPECT_THAT([&] { store.Pop("Size"); }, Raises("Invalid data type for 'Size'"));
 }
 
