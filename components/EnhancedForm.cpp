@@ -54,13 +54,14 @@ void TEnhancedForm::Loaded() {
 }
 
 void TEnhancedForm::WindowProc(TMessage& message) {
-    if (!enabled_) return formProc_(message);
+    if (!enabled_) return Call(formProc_, message);
 
     // The title bar calls the form's procedure itself, with the caption left out.
     const bool passedOnByTitleBar = message.Msg == WM_NCPAINT && titleBar_->Enabled();
+    const Alive alive(this);
     BeforeOrigWindowProc(message);
-    if (!passedOnByTitleBar) formProc_(message);
-    AfterOrigWindowProc(message);
+    if (!passedOnByTitleBar) Call(formProc_, message);
+    if (alive) AfterOrigWindowProc(message);
 }
 
 void TEnhancedForm::BeforeOrigWindowProc(TMessage& message) {

@@ -28,7 +28,8 @@ bool Fits(const AnsiString& entry, const AnsiString& typed, bool caseSensitive) 
 }  // namespace
 
 AnsiString TKEdit::Select(AnsiString text, int* position) {
-    if (OnSelect) OnSelect(this, text, *position);
+    // Not through Fire: an exception ends the completion too.
+    Call(OnSelect, this, text, *position);
     return text;
 }
 
@@ -38,8 +39,9 @@ void TKEdit::KeyDown(Word& key, TShiftState shift) {
 }
 
 void TKEdit::KeyUp(Word& key, TShiftState shift) {
+    const Alive alive(this);
     if (!IsIgnored(key)) Complete();
-    TEdit::KeyUp(key, shift);
+    if (alive) TEdit::KeyUp(key, shift);
 }
 
 void TKEdit::DoExit() {
@@ -71,7 +73,9 @@ void TKEdit::Complete() {
     if (!candidate) return;
 
     int position = typed.Length();
+    const Alive alive(this);
     const AnsiString proposal = Select(*candidate, &position);
+    if (!alive) return;
     SetText(proposal);
     SetSelStart(position);
     SetSelLength(proposal.Length() - SelStart());

@@ -60,7 +60,7 @@ private:
 
     bool PumpUnlessCancelled() const {
         if (plot_.Cancelled) return false;
-        Application->ProcessMessages();
+        PumpMessages();
         return true;
     }
 
@@ -197,6 +197,7 @@ int TKGraphics::UmrechnenY(long double y, int size, double from, double to) {
 }
 
 int TKGraphics::DrawToCanvas(TCanvas* canvas) {
+    if (!canvas) throw Exception("A plot needs a canvas");
     Cancelled = false;
     return Drawing(*this, *canvas).Draw();
 }

@@ -56,7 +56,7 @@ public:
 
     // Returns 0, or the number (from 1) of the last formula that could not be parsed, or -1 when
     // cancelled. Handles pending messages before each grid line and each curve. Raises Exception,
-    // before it draws, for settings that describe no picture.
+    // before it draws, for a null canvas and for settings that describe no picture.
     int DrawToCanvas(TCanvas* canvas);
     // For a handler that runs during a drawing.
     void Cancel() { Cancelled = true; }

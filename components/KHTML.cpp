@@ -5,11 +5,6 @@
 #include "platform/Shell.h"
 
 namespace torvanel {
-namespace {
-
-void PumpMessages() { Application->ProcessMessages(); }
-
-}  // namespace
 
 void TKHTML::CallExternUrl(const AnsiString& address) const { ShellExecuteA("open", address); }
 

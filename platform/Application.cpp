@@ -28,7 +28,7 @@ TApplication::TApplication() : outer_(std::exchange(Application, this)) {
 }
 
 TApplication::~TApplication() {
-    while (!forms_.empty()) forms_.pop_back();
+    for (; !forms_.empty(); forms_.pop_back()) delete forms_.back();
     Application = outer_;
 }
 
@@ -47,6 +47,14 @@ void TApplication::SetTitle(const AnsiString& title) {
 TIcon TApplication::Icon() const { return TIcon(QApplication::windowIcon()); }
 
 void TApplication::SetIcon(const TIcon& icon) { QApplication::setWindowIcon(icon.Handle()); }
+
+void TApplication::Adopt(TForm* form) {
+    QObject::connect(form, &QObject::destroyed, [this, place = forms_.size()] {
+        forms_[place] = nullptr;
+        if (place == 0) Terminate();
+    });
+    forms_.push_back(form);
+}
 
 // A loop of our own, because after QApplication::exit every message box would close unseen.
 void TApplication::Run() {

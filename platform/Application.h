@@ -32,14 +32,14 @@ public:
     TIcon Icon() const;
     void SetIcon(const TIcon& icon);
 
-    // The application owns the new form. The first one is the main form.
+    // The application owns the new form, unless the program frees it early. The first one is the
+    // main form, and the application ends with it.
     template <class Form>
     void CreateForm(Form*& reference) {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        forms_.push_back(std::move(form));
+        reference = new Form();
+        Adopt(reference);
     }
-    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
     // Shows the main form and handles messages until Terminate.
     void Run();
@@ -56,14 +56,25 @@ public:
 private:
     struct Desktop;
 
+    void Adopt(TForm* form);
+
     TApplication* outer_;
     std::unique_ptr<Desktop> desktop_;
-    std::vector<std::unique_ptr<TForm>> forms_;
+    // Null in the place of one that has been freed.
+    std::vector<TForm*> forms_;
     AnsiString title_;
     QEventLoop* loop_ = nullptr;
     bool terminated_ = false;
 };
 
 extern TApplication* Application;
+
+// Null in a program without an application, too.
+inline TForm* MainForm() { return Application ? Application->MainForm() : nullptr; }
+
+// For a component that takes long. A program without an application has no messages to handle.
+inline void PumpMessages() {
+    if (Application) Application->ProcessMessages();
+}
 
 }  // namespace torvanel

@@ -30,8 +30,9 @@ void Trace(std::int64_t from, std::int64_t to, int extent, std::int64_t otherFro
 // Fills a run of a row at a time, and keeps the runs still to be looked at in a list of its own.
 class BorderFill {
 public:
-    BorderFill(QImage& image, QRgb border, QRgb paint)
-        : image_(image), border_(border), paint_(paint) {}
+    // It looks for the border in `seen`, which has the size of the image.
+    BorderFill(QImage& image, QImage seen, QRgb border, QRgb paint)
+        : image_(image), seen_(std::move(seen)), border_(border), paint_(paint) {}
 
     void From(int x, int y) {
         for (pending_ = {{y, x, x + 1}}; !pending_.empty();) {
@@ -50,7 +51,8 @@ private:
         const std::span<QRgb> row = RowOf(image_, run.y);
         const std::span<std::uint8_t> done =
             std::span(done_).subspan(run.y * row.size(), row.size());
-        const auto isOpen = [&](int x) { return done[x] == 0 && row[x] != border_; };
+        const std::span<QRgb> seen = RowOf(seen_, run.y);
+        const auto isOpen = [&](int x) { return done[x] == 0 && seen[x] != border_; };
         for (int x = run.begin; x < run.end; ++x) {
             if (!isOpen(x)) continue;
             int begin = x;
@@ -64,6 +66,7 @@ private:
     }
 
     QImage& image_;
+    QImage seen_;
     QRgb border_, paint_;
     // A pixel's colour does not tell: it may have had the brush's colour before.
     std::vector<std::uint8_t> done_ =
@@ -110,7 +113,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
     QImage& image = Surface();
     if (!image.valid(x, y)) return;
-    BorderFill(image, ToQColor(border).rgb(), ToQColor(Brush.Color).rgb()).From(x, y);
+    BorderFill(image, Drawn(), ToQColor(border).rgb(), ToQColor(Brush.Color).rgb()).From(x, y);
 }
 
 void TCanvas::CopyRect(const TRect& target, const TCanvas& source, const TRect& sourceRect) {

@@ -53,6 +53,8 @@ public:
 
 protected:
     virtual QSize Extent() const = 0;
+    // What FloodFill goes by: the picture without the controls that may stand on it.
+    virtual QImage Drawn() const { return Picture(); }
 
 private:
     TPoint penPosition_;

@@ -20,6 +20,7 @@ class TControl {
 public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
+    virtual ~TControl() = default;
 
     // Places count from the corner of the owner's client area.
     int Left() const { return Position().x(); }
@@ -27,7 +28,7 @@ public:
     int Width() const { return widget_.width(); }
     int Height() const { return widget_.height(); }
     void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    void SetBounds(int left, int top, int width, int height);
+    virtual void SetBounds(int left, int top, int width, int height);
 
     bool Enabled() const { return widget_.isEnabled(); }
     void SetEnabled(bool enabled) { widget_.setEnabled(enabled); }
@@ -43,7 +44,6 @@ public:
 
 protected:
     TControl(QWidget& widget, TColor color);
-    ~TControl() = default;
 
     // For a control whose text counts even while it takes no input.
     void KeepReadableWhenDisabled();

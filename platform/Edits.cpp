@@ -75,17 +75,17 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
     Word key = VirtualKeyOf(*event);
+    const Alive alive(this);
     Guarded([&] { KeyDown(key, ShiftStateOf(*event)); });
-    if (key != 0) QLineEdit::keyPressEvent(event);
+    if (alive && key != 0) QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent* event) {
-    // A key that is held down repeats its release as well, without having been let go.
-    if (!event->isAutoRepeat()) {
-        Word key = VirtualKeyOf(*event);
-        Guarded([&] { KeyUp(key, ShiftStateOf(*event)); });
-    }
     QLineEdit::keyReleaseEvent(event);
+    // A key that is held down repeats its release as well, without having been let go.
+    if (event->isAutoRepeat()) return;
+    Word key = VirtualKeyOf(*event);
+    Guarded([&] { KeyUp(key, ShiftStateOf(*event)); });
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

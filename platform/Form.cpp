@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/ScopedValue.h"
@@ -32,8 +33,10 @@ Qt::WindowFlags FlagsFor(TFormBorderStyle style, TBorderIcons icons, bool ownFra
 TForm::TForm(TWinControl* owner)
     : Control(owner),
       WindowProc([this](TMessage& message) { WndProc(message); }),
+      background_(
+          *this, [this] { return contentsRect(); }, painting_),
       canvas_(
-          *this, [this] { return contentsRect(); }, painting_) {
+          *this, [this] { return contentsRect(); }, painting_, &background_) {
     setWindowFlags(FlagsFor(borderStyle_, borderIcons_, false));
     setAttribute(Qt::WA_Moved, false);
     WatchScreen();
@@ -88,33 +91,37 @@ void TForm::SetWindowState(TWindowState state) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-    const QSize whole =
-        QSize(width, height).grownBy(contentsMargins()).expandedTo(minimumSizeHint());
-    // A fixed size is how the desktop is told to offer no resizing, but it rules out maximising
-    // too.
-    const bool mayGrow =
-        IsSizeable(borderStyle_) || borderStyle_ == bsNone ||
-        (frame_ && IsFullWindow(borderStyle_) && borderIcons_.Contains(biMaximize));
-    if (!mayGrow) return setFixedSize(whole);
-    if (minimumSize() == maximumSize()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    if (!isMaximized()) resize(whole);
+    Resize({width, height});
+    AnnounceSize();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    move(left, top);
+    Resize(QSize(width, height).shrunkBy(contentsMargins()));
+    AnnounceSize();
 }
 
 void TForm::Repaint() {
+    background_.Erase();
     canvas_.Erase();
     if (!painting_) repaint();
 }
 
+void TForm::Show() {
+    show();
+    AnnounceSize();
+}
+
 void TForm::ShowModal() {
     if (modalLoop_) return;
+    const Alive alive(this);
     QEventLoop loop;
-    const ScopedValue<QEventLoop*> running(modalLoop_, &loop);
+    modalLoop_ = &loop;
     setWindowModality(Qt::ApplicationModal);
     show();
     loop.exec();
+    if (!alive) return;
+    modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
 }
 
@@ -149,16 +156,17 @@ void TForm::setVisible(bool visible) {
 }
 
 bool TForm::event(QEvent* event) {
-    // After this one there is no form left to hear of it.
-    if (event->type() == QEvent::DeferredDelete) return QWidget::event(event);
+    // A deferred call may free the form.
+    const Alive alive(this);
     const bool handled = QWidget::event(event);
-    Translate(*event);
+    if (alive) Translate(*event);
     return handled;
 }
 
 void TForm::paintEvent(QPaintEvent*) {
     const ScopedValue<bool> painting(painting_, true);
     Perform(WM_PAINT);
+    background_.Present();
     canvas_.Present();
 }
 
@@ -172,10 +180,42 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QSize TForm::SmallestSize() const {
+    return minimumSizeHint().expandedTo(frame_ ? frame_->SmallestSize() : QSize(0, 0));
+}
+
+void TForm::Resize(QSize client) {
+    const QSize whole = client.grownBy(contentsMargins()).expandedTo(SmallestSize());
+    restoring_.reset();
+    // A fixed size is how the desktop is told to offer no resizing, but it rules out maximising
+    // too.
+    const bool mayGrow =
+        IsSizeable(borderStyle_) || borderStyle_ == bsNone ||
+        (frame_ && IsFullWindow(borderStyle_) && borderIcons_.Contains(biMaximize));
+    if (!mayGrow) return setFixedSize(whole);
+
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(SmallestSize());
+    if (isMaximized()) {
+        restoring_ = {normalGeometry().size(), client};
+    } else {
+        resize(whole);
+    }
+}
+
+// Never from within Qt's resizing, which would not survive a handler that frees the form. For the
+// same reason this is the last thing that its callers do.
+void TForm::AnnounceSize() {
+    if (restoring_ && !isMaximized() && size() == restoring_->remembered) {
+        Resize(restoring_->client);
+    }
+    if (isVisible() && Change(announcedSize_, ClientSize())) Perform(WM_SIZE);
+}
+
 // The form's own procedure.
 void TForm::WndProc(TMessage& message) {
     if (message.Msg == WM_SIZE) Fire(OnResize, this);
-    if (message.Msg == WM_PAINT) canvas_.EraseLastPaint();
+    if (message.Msg == WM_PAINT) background_.Erase();
     if (message.Msg == WM_NCPAINT && frame_) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): a message has no other place for a pointer.
         const auto* region = reinterpret_cast<const TRegion*>(message.WParam);
@@ -187,7 +227,11 @@ void TForm::Translate(const QEvent& event) {
     switch (event.type()) {
         case QEvent::Resize:
             if (frame_) frame_->Fit();
-            Perform(WM_SIZE);
+            QTimer::singleShot(0, this, &TForm::AnnounceSize);
+            break;
+        // Qt leaves the smallest size to a layout only as long as nobody else has set one.
+        case QEvent::LayoutRequest:
+            if (layout() && minimumSize() != maximumSize()) setMinimumSize(SmallestSize());
             break;
         case QEvent::WindowTitleChange: Perform(WM_SETTEXT); break;
         case QEvent::PaletteChange: Perform(WM_SYSCOLORCHANGE); break;
@@ -214,7 +258,7 @@ void TForm::Translate(const QEvent& event) {
             if (modalLoop_) modalLoop_->quit();
             break;
         case QEvent::Close:
-            if (this == Application->MainForm()) Application->Terminate();
+            if (this == MainForm()) Application->Terminate();
             break;
         // A new control would otherwise lie above the frame.
         case QEvent::ChildPolished:
@@ -230,9 +274,11 @@ void TForm::ApplyBorder() {
     overrideWindowFlags(flags);
     if (windowHandle()) windowHandle()->setFlags(flags);
 
-    const QSize client = contentsRect().size();
+    QSize client =
+        isMaximized() ? normalGeometry().size().shrunkBy(contentsMargins()) : ClientSize();
+    if (isMaximized() && restoring_) client = restoring_->client;
     MoveClientArea(frame_ ? frame_->Margins() : QMargins());
-    SetClientSize(client.width(), client.height());
+    Resize(client);
     if (frame_) frame_->Fit();
 }
 
@@ -252,8 +298,7 @@ void TForm::WatchScreen() {
 }
 
 void TForm::BecomeActiveMDIChild() {
-    if (FormStyle == fsMDIChild && Application->MainForm())
-        Application->MainForm()->activeMDIChild_ = this;
+    if (FormStyle == fsMDIChild && MainForm()) MainForm()->activeMDIChild_ = this;
 }
 
 }  // namespace torvanel

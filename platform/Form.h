@@ -1,6 +1,8 @@
 // A window, whose events pass through a window procedure that a component can replace.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -49,21 +51,28 @@ public:
     TFormStyle FormStyle = fsNormal;
     TForm* ActiveMDIChild() const { return activeMDIChild_.data(); }
 
-    int ClientWidth() const { return contentsRect().width(); }
-    int ClientHeight() const { return contentsRect().height(); }
+    int ClientWidth() const { return ClientSize().width(); }
+    int ClientHeight() const { return ClientSize().height(); }
+    // A maximised form takes the size when it is restored. None becomes too small for its frame.
     void SetClientSize(int width, int height);
-    // The client area. Reading it gives what a person sees there, controls included.
-    TCanvas* Canvas() { return &canvas_; }
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // The client area. What is drawn there stays until Repaint, except that what one WM_PAINT has
+    // drawn the next draws afresh. Reading it gives what a person sees, controls included.
+    TCanvas* Canvas() { return painting_ ? &background_ : &canvas_; }
+    // The part of the canvas that WM_PAINT draws, and that lies beneath the rest.
+    TCanvas* Background() { return &background_; }
     // Wipes the canvas and paints the form anew.
     void Repaint();
     void Refresh() { Repaint(); }
 
-    void Show() { show(); }
+    void Show();
     // Keeps the user from the other windows, and returns when this one is closed.
     void ShowModal();
     // Hides the form. Closing the main form ends the application.
     void Close() { close(); }
 
+    // The client area has a new size. The handler may free the form or its components.
     TNotifyEvent OnResize;
 
     TWndMethod WindowProc;
@@ -87,6 +96,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The size that the desktop remembers for a maximised form, and the one that it is to have.
+    struct Restoring {
+        QSize remembered, client;
+    };
+
+    QSize ClientSize() const { return contentsRect().size().expandedTo({0, 0}); }
+    QSize SmallestSize() const;
+    void Resize(QSize client);
+    void AnnounceSize();
     void WndProc(TMessage& message);
     void Translate(const QEvent& event);
     void ApplyBorder();
@@ -98,7 +116,11 @@ private:
     TBorderIcons borderIcons_ = kStandardBorderIcons;
     QPointer<TForm> activeMDIChild_;
     bool painting_ = false;
+    WidgetCanvas background_;
     WidgetCanvas canvas_;
+    // The client size that the last WM_SIZE stood for.
+    QSize announcedSize_;
+    std::optional<Restoring> restoring_;
     std::unique_ptr<WindowFrame> frame_;
     QMetaObject::Connection screenWatch_;
     QEventLoop* modalLoop_ = nullptr;

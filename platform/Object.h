@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QObject>
+#include <QPointer>
 
 #include "platform/Application.h"
 
@@ -18,6 +19,9 @@ using TPersistent = TObject;
 
 // A component, a form or a control. It frees what it owns when it is freed itself.
 using TOwner = QObject;
+
+// True for as long as the object exists. For code that goes on after a handler, which may free it.
+using Alive = QPointer<const TObject>;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
@@ -40,8 +44,14 @@ void Guarded(Action&& action) {
 
 // Calls the event's handler, if it has one. The event is a copy because a handler may rebind it.
 template <class Signature, class... Arguments>
-void Fire(std::function<Signature> event, Arguments&&... arguments) {
-    if (event) Guarded([&] { event(std::forward<Arguments>(arguments)...); });
+void Call(std::function<Signature> event, Arguments&&... arguments) {
+    if (event) event(std::forward<Arguments>(arguments)...);
+}
+
+// The same, guarded.
+template <class Signature, class... Arguments>
+void Fire(const std::function<Signature>& event, Arguments&&... arguments) {
+    Guarded([&] { Call(event, std::forward<Arguments>(arguments)...); });
 }
 
 }  // namespace torvanel

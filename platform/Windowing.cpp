@@ -1,5 +1,7 @@
 #include "platform/Windowing.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
@@ -78,6 +80,17 @@ void ShowWindowAsync(TForm& form, TShowCommand command) {
         // Not for a form that has just been hidden: the program may show it again before then.
         QTimer::singleShot(0, &form, [&form] { form.hide(); });
     }
+}
+
+void KeepWithinReachAsync(TForm& form) {
+    QTimer::singleShot(0, &form, [&form] {
+        const bool ending = Application != nullptr && Application->Terminated();
+        const auto shows = [](const QWidget* window) {
+            return window->isVisible() && dynamic_cast<const TForm*>(window) != nullptr;
+        };
+        if (ending || std::ranges::any_of(QApplication::topLevelWidgets(), shows)) return;
+        form.showMinimized();
+    });
 }
 
 }  // namespace torvanel

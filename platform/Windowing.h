@@ -63,6 +63,8 @@ void SetWindowPos(TForm& form, TWindowPosFlag flag);
 enum TShowCommand { SW_HIDE = 0, SW_SHOW = 5 };
 // Acts once the handler at work has ended. SW_SHOW also brings a minimised form back.
 void ShowWindowAsync(TForm& form, TShowCommand command);
+// If the program then goes on with no window at all, this one comes back minimised.
+void KeepWithinReachAsync(TForm& form);
 
 class TRegion {
 public:

@@ -117,7 +117,7 @@ void TEFTitleBar::WMNCActivate(TMessage& message, const TWndMethod& formProc) {
 bool TEFTitleBar::IsActive() const {
     if (FNCActiveKnown) return FNCActive;
     const TForm& form = Host().Form();
-    const TForm* mainForm = Application->MainForm();
+    const TForm* mainForm = MainForm();
     const bool isActiveChild =
         form.FormStyle == fsMDIChild && mainForm != nullptr && mainForm->ActiveMDIChild() == &form;
     return GetActiveWindow() == &form || (isActiveChild && GetActiveWindow() == mainForm);

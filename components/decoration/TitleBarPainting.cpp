@@ -21,7 +21,8 @@ unsigned SymbolOf(TBorderIcon button, const TForm& form) {
 
 TIcon IconOf(const TForm& form) {
     if (!form.Icon().Empty()) return form.Icon();
-    return Application->Icon().Empty() ? LoadIconA(IDI_APPLICATION) : Application->Icon();
+    const TIcon applications = Application ? Application->Icon() : TIcon();
+    return applications.Empty() ? LoadIconA(IDI_APPLICATION) : applications;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void TEFTrayIcon::Update() {
     } else if (!shown_) {
         AddIcon();
     } else {
-        Shell_NotifyIconA(NIM_MODIFY, FillIconData());
+        hasArea_ = Shell_NotifyIconA(NIM_MODIFY, FillIconData());
     }
 }
 
@@ -93,7 +93,7 @@ NOTIFYICONDATAA TEFTrayIcon::FillIconData() {
 }
 
 void TEFTrayIcon::AddIcon() {
-    Shell_NotifyIconA(NIM_ADD, FillIconData());
+    hasArea_ = Shell_NotifyIconA(NIM_ADD, FillIconData());
     shown_ = true;
 }
 
@@ -116,7 +116,14 @@ void TEFTrayIcon::AnimationTimer(TObject*) {
 
 // The task bar's entry belongs to the form here, so the application has no second window to hide.
 void TEFTrayIcon::HideApplication() {
-    if (!Host().Designing()) ShowWindowAsync(Host().Form(), SW_HIDE);
+    if (Host().Designing()) return;
+    // Ask the desktop anew: its notification area may have come or gone.
+    Update();
+    if (hasArea_) {
+        ShowWindowAsync(Host().Form(), SW_HIDE);
+    } else {
+        KeepWithinReachAsync(Host().Form());
+    }
 }
 
 void TEFTrayIcon::RestoreApplication() {

@@ -91,6 +91,8 @@ private:
     TTimer timer_;
     // Whether the icon was last added or removed, whatever the desktop answered.
     bool shown_ = false;
+    // What the desktop last answered. Without a notification area no form hides behind its icon.
+    bool hasArea_ = false;
     // The image of the list that is in use. An animation starts one before the first.
     int frame_ = 0;
 };

@@ -36,8 +36,8 @@ void TEFWallPaper::Update() {
     const TPoint corner = display_ == dwCenter
                               ? TPoint{(cache_.Width() - width) / 2, (cache_.Height() - height) / 2}
                               : TPoint{};
-    form.Canvas()->CopyRect({0, 0, width, height}, *cache_.Canvas(),
-                            Bounds(corner.X, corner.Y, width, height));
+    form.Background()->CopyRect({0, 0, width, height}, *cache_.Canvas(),
+                                Bounds(corner.X, corner.Y, width, height));
 }
 
 void TEFWallPaper::BuildCache() {

@@ -1,4 +1,4 @@
-// A bitmap behind a form's controls, repeated or in the middle.
+// A bitmap behind a form's controls and drawings, repeated or in the middle.
 #pragma once
 
 #include <cstdint>

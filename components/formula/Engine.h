@@ -25,7 +25,8 @@ public:
     int Precision = 8;
     // The values of the variables, as texts. One may name a variable further on in this line.
     AnsiString X, A, B, C, D;
-    // When not empty, it stands in for the decimal separator of the user's locale.
+    // When not empty, it stands in for the decimal separator of the user's locale. A formula may
+    // use either.
     AnsiString OverwriteDecimalSymbol;
     // Both "." and "," count as the decimal symbol.
     bool ConvertAllColonsAndDots = false;
@@ -45,9 +46,9 @@ public:
     static void SplitLowest(AnsiString* left, AnsiString* right, AnsiString* op,
                             const AnsiString& s);
     // Whether the text is a leaf: a number, a variable, a constant or a function code.
-    static bool IsZahl(const AnsiString& s);
+    bool IsZahl(const AnsiString& s) const;
     // False for a text that is no formula, or one that is too long or too deep.
-    static bool MakeTree(Tree* node, const AnsiString& s);
+    bool MakeTree(Tree* node, const AnsiString& s) const;
 
     // From tree to number, and from number to text.
 
@@ -68,7 +69,7 @@ protected:
     ~FormulaEngine() = default;
 
     // The number test of IsZahl: only a number's one shortest spelling passes, so 3.5 but not 3.50.
-    static bool IsLongDouble(const AnsiString& s);
+    bool IsLongDouble(const AnsiString& s) const;
     // Expression in the form that MakeTree takes.
     AnsiString Prepare();
 
@@ -76,7 +77,7 @@ protected:
     AnsiString LandDot;
 
 private:
-    static bool Grow(Tree& node, int depth);
+    bool Grow(Tree& node, int depth) const;
     long double EvalLeaf(const AnsiString& text);
     long double Combine(char op, long double left, long double right) const;
 

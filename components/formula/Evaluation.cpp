@@ -36,9 +36,11 @@ long double FormulaEngine::Eval(const Tree* node) {
     return Combine(node->Text.View().front(), Eval(node->Left.get()), right);
 }
 
-// IsZahl took a number in the locale's spelling, whichever decimal symbol is in force.
+// A number keeps the decimal symbol that it was built with, which need not be the one in force.
 long double FormulaEngine::EvalLeaf(const AnsiString& text) {
-    return StrToLongDouble(WithPointFor(DecimalSeparator(), text));
+    const std::size_t afterDigits = text.View().find_first_not_of("-0123456789E");
+    const bool isFraction = afterDigits != 0 && afterDigits != std::string_view::npos;
+    return StrToLongDouble(isFraction ? WithPointFor(text.View()[afterDigits], text) : text);
 }
 
 long double FormulaEngine::Combine(char op, long double left, long double right) const {

@@ -44,6 +44,20 @@ bool EndsInExponentMark(std::string_view text) {
            std::isdigit(static_cast<unsigned char>(text.end()[-2])) != 0;
 }
 
+// The swapping of signs leaves the first of a row of signs right, and makes a minus of each further
+// one. That does no harm only where the further plus signs come in pairs.
+bool HasSignsThatSwapWrongly(std::string_view text) {
+    bool inRow = false;
+    bool wrong = false;
+    for (const char character : text) {
+        const bool isSign = character == '+' || character == '-';
+        if (wrong && !isSign) return true;
+        if (inRow && character == '+') wrong = !wrong;
+        inRow = isSign;
+    }
+    return wrong;
+}
+
 // Steps over the name if the text starts with it, in any case.
 bool SkipName(std::string_view& text, std::string_view name) {
     if (!AnsiSameText(text.substr(0, name.size()), name)) return false;
@@ -134,20 +148,28 @@ void FormulaEngine::SplitLowest(AnsiString* left, AnsiString* right, AnsiString*
     }
 }
 
-bool FormulaEngine::IsZahl(const AnsiString& s) {
+bool FormulaEngine::IsZahl(const AnsiString& s) const {
     const auto isThisName = [&s](std::string_view name) { return AnsiSameText(s.View(), name); };
     return FunctionOfCode(s) != nullptr ||
            std::ranges::any_of(kVariables, isThisName, &FormulaVariable::name) ||
            std::ranges::any_of(kConstants, isThisName, &FormulaConstant::name) || IsLongDouble(s);
 }
 
-bool FormulaEngine::IsLongDouble(const AnsiString& s) {
-    const std::optional<double> number = TryStrToFloat(s);
-    return number && FloatToStr(*number) == s;
+bool FormulaEngine::IsLongDouble(const AnsiString& s) const {
+    const auto isShortestSpelling = [](const AnsiString& text) {
+        const std::optional<double> number = TryStrToFloat(text);
+        return number && FloatToStr(*number) == text;
+    };
+    if (isShortestSpelling(s)) return true;
+    if (OverwriteDecimalSymbol.Length() != 1) return false;
+
+    std::string asInLocale(s.View());
+    std::ranges::replace(asInLocale, OverwriteDecimalSymbol.View().front(), DecimalSeparator());
+    return isShortestSpelling(AnsiString(std::move(asInLocale)));
 }
 
-bool FormulaEngine::MakeTree(Tree* node, const AnsiString& s) {
-    if (s.Length() > kLongestFormula) return false;
+bool FormulaEngine::MakeTree(Tree* node, const AnsiString& s) const {
+    if (s.Length() > kLongestFormula || HasSignsThatSwapWrongly(s.View())) return false;
     Tree grown{s, nullptr, nullptr};
     const bool built = Grow(grown, 1);
     if (built || grown.Left) *node = std::move(grown);
@@ -156,7 +178,7 @@ bool FormulaEngine::MakeTree(Tree* node, const AnsiString& s) {
 
 // Makes the subtree of the text that the node holds. Each text is given up once it is split, so
 // that a deep tree does not hold a copy of the formula on every level.
-bool FormulaEngine::Grow(Tree& node, int depth) {
+bool FormulaEngine::Grow(Tree& node, int depth) const {
     if (depth > kDeepestTree) return false;
     auto left = std::make_unique<Tree>();
     auto right = std::make_unique<Tree>();
@@ -171,7 +193,7 @@ bool FormulaEngine::Grow(Tree& node, int depth) {
     std::exchange(node.Text, op);
     node.Left = std::move(left);
     node.Right = std::move(right);
-    const auto grow = [depth](Tree& operand) {
+    const auto grow = [this, depth](Tree& operand) {
         return IsZahl(operand.Text) || Grow(operand, depth + 1);
     };
     return grow(*node.Left) && grow(*node.Right);

@@ -11,31 +11,27 @@ void WidgetCanvas::Present() const {
     painter.drawImage(area_().topLeft(), image_);
 }
 
-void WidgetCanvas::Erase() {
-    image_ = {};
-    drawnInPaint_ = false;
-}
-
-void WidgetCanvas::EraseLastPaint() {
-    if (drawnInPaint_) Erase();
-}
-
 QImage WidgetCanvas::Picture() const { return widget_.grab(area_()).toImage(); }
 
 QImage& WidgetCanvas::Surface() {
     if (const QSize pixels = Extent() * Density(); image_.size() != pixels) {
-        QImage resized(pixels, QImage::Format_RGB32);
+        QImage resized(pixels, QImage::Format_ARGB32_Premultiplied);
         resized.setDevicePixelRatio(Density());
-        resized.fill(widget_.palette().window().color());
+        resized.fill(Qt::transparent);
         if (!resized.isNull()) QPainter(&resized).drawImage(0, 0, image_);
         image_ = std::move(resized);
     }
-    if (painting_) {
-        drawnInPaint_ = true;
-    } else {
-        widget_.update(area_());
-    }
+    if (!painting_) widget_.update(area_());
     return image_;
+}
+
+QImage WidgetCanvas::Drawn() const {
+    QImage all(Extent(), QImage::Format_RGB32);
+    all.fill(widget_.palette().window().color());
+    QPainter painter(&all);
+    if (beneath_) painter.drawImage(0, 0, beneath_->image_);
+    painter.drawImage(0, 0, image_);
+    return all;
 }
 
 }  // namespace torvanel

@@ -51,6 +51,12 @@ QMargins WindowFrame::Margins() const {
     return {side, rim + caption, side, rim};
 }
 
+QSize WindowFrame::SmallestSize() const {
+    constexpr int kWidthInIcons = 8;
+    const int bar = Style() == bsNone ? 0 : kWidthInIcons * GetSystemMetrics(SM_CXSMICON);
+    return QSize(bar, 0).grownBy(Margins());
+}
+
 void WindowFrame::Fit() {
     setGeometry(form_.rect());
     setMask(QRegion(rect()) - form_.contentsRect());

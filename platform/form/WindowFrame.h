@@ -21,6 +21,8 @@ public:
 
     // The room that it takes around the client area.
     QMargins Margins() const;
+    // That of a window whose caption bar still holds its icon, its buttons and a few letters.
+    QSize SmallestSize() const;
     // Follows the form's size.
     void Fit();
 

@@ -1,6 +1,9 @@
 #include <map>
 
+#include <QWindow>
+
 #include "components/EnhancedForm.h"
+#include "components/KGraphics.h"
 #include "platform/Panels.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Input.h"
@@ -75,6 +78,29 @@ TEST_F(EnhancedForm, IsFreedWithItsFormAndTheListThatItUses) {
     Application->ProcessMessages();
 }
 
+TEST_F(EnhancedForm, ItOrItsFormMayBeFreedInOnResize) {
+    const std::function<void(TForm&)> resizings[] = {
+        [](TForm& f) { f.SetClientSize(320, 100); },
+        [](TForm& f) { f.SetBounds(0, 0, 320, 100); },
+        [](TForm& f) { f.SetWindowState(wsMaximized); },
+        [](TForm& f) { f.windowHandle()->resize(320, 100); },
+    };
+    for (const auto& resize : resizings) {
+        for (const bool withForm : {false, true}) {
+            TApplication application;
+            TForm* owner = nullptr;
+            application.CreateForm(owner);
+            const QPointer<TEnhancedForm> owned = new TEnhancedForm(owner);
+            owner->Show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+            owner->OnResize = [&](TObject* sender) { delete (withForm ? sender : owned.data()); };
+            resize(*owner);
+            EXPECT_TRUE(Eventually([&] { return owned.isNull(); }));
+            EXPECT_EQ(application.Terminated(), withForm);
+        }
+    }
+}
+
 TEST_F(EnhancedForm, EachMessageReachesTheFormOnceAndOnlyTheTitleBarChangesAResult) {
     const auto expectResults = [&](int ofPaint, int ofActivate) {
         const std::pair<unsigned, int> cases[] = {
@@ -137,6 +163,22 @@ TEST_F(EnhancedForm, ClientAreaKeepsItsSizeAndControlsAsTheFrameComesAndGoes) {
         EXPECT_EQ((TPoint{control.Left(), control.Top()}), (TPoint{10, 20}));
         EXPECT_EQ(PixelsOf(form.Canvas(), kBlue).front(), (TPoint{10, 20}));
     }
+}
+
+TEST_F(EnhancedForm, EveryKindOfFormTakesItsBoundsButKeepsRoomForItsCaption) {
+    for (const TFormBorderStyle style : {bsSizeable, bsDialog, bsSingle, bsToolWindow}) {
+        form.SetBorderStyle(style);
+        form.SetBounds(10, 10, 250 + style, 150);
+        EXPECT_EQ((TPoint{form.Width(), form.Height()}), (TPoint{250 + style, 150}));
+
+        form.SetBounds(10, 10, 1, 1);
+        EXPECT_GT(Bar().GetTextRect().Width(), 40) << style;
+        EXPECT_EQ(form.ClientHeight(), 0) << style;
+    }
+    host.reset();
+    form.SetBorderStyle(bsDialog);
+    form.SetBounds(10, 10, 50, 20);
+    EXPECT_EQ((TPoint{form.ClientWidth(), form.ClientHeight()}), (TPoint{50, 20}));
 }
 
 TEST_F(EnhancedForm, GradientEndsInTheColourOfAnActiveOrInactiveCaption) {
@@ -241,6 +283,24 @@ TEST_F(WallPaper, GoesWhenItOrItsHostIsSwitchedOff) {
     EXPECT_THAT(Corners(), SizeIs(9));
     host->SetEnabled(false);
     EXPECT_THAT(Corners(), IsEmpty());
+}
+
+TEST_F(WallPaper, LiesBeneathWhatTheProgramDrawsUntilTheFormIsRepainted) {
+    TKGraphics plot(nullptr);
+    plot.CrossColor = clSilver;
+    plot.SetDestWidth(300);
+    plot.SetDestHeight(120);
+    form.OnResize = [&](TObject*) { plot.DrawToCanvas(form.Canvas()); };
+    form.SetClientSize(310, 120);
+    Application->ProcessMessages();
+    EXPECT_EQ(InClient(150, 5), clSilver);
+
+    form.Repaint();
+    Fill(form.Canvas(), {50, 60, 51, 61}, clBlack);
+    Application->ProcessMessages();
+    EXPECT_THAT(PixelsOf(form.Canvas(), clBlack), ElementsAre(TPoint{50, 60}));
+    EXPECT_THAT(Corners(), SizeIs(4 * 3));
+    form.OnResize = nullptr;
 }
 
 TEST_F(WallPaper, PaintingAsksForNoFurtherPaint) {

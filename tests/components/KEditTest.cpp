@@ -82,6 +82,30 @@ TEST_F(KEdit, HandlerMayChangeTheProposalAndItsSelection) {
     }
 }
 
+TEST_F(KEdit, HandlerMayClearItsOwnEventOrFreeTheEdit) {
+    edit.OnSelect = [this, ending = AnsiString(" an der Spree, im Osten")](TObject*,
+                                                                           AnsiString& text, int&) {
+        edit.OnSelect = nullptr;
+        text += ending;
+    };
+    EXPECT_EQ(AfterTyping("b"), "B[erlin an der Spree, im Osten]");
+
+    std::unique_ptr<TKEdit> doomed;
+    const auto free = [&](auto&&...) { doomed.reset(); };
+    const std::function<void()> bindings[] = {[&] { doomed->OnKeyDown = free; },
+                                              [&] { doomed->OnSelect = free; },
+                                              [&] { doomed->OnKeyUp = free; }};
+    for (const auto& bind : bindings) {
+        doomed = std::make_unique<TKEdit>(&form);
+        doomed->SetDataList(edit.DataList());
+        doomed->show();
+        doomed->SetFocus();
+        bind();
+        Type(form, "b");
+        EXPECT_EQ(doomed, nullptr);
+    }
+}
+
 TEST_F(KEdit, KeysReachTheInheritedEventsAndAnExceptionReachesItsBox) {
     Boxes boxes;
     std::vector<Word> keys;

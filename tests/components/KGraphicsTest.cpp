@@ -3,6 +3,8 @@
 #include <QTimer>
 
 #include "components/KGraphics.h"
+#include "platform/Application.h"
+#include "platform/ScopedValue.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Pixels.h"
 
@@ -126,6 +128,15 @@ TEST_F(KGraphics, SettingsWithoutAPictureAreRefusedBeforeAnythingIsDrawn) {
         EXPECT_THROW(faulty.DrawToCanvas(bitmap.Canvas()), Exception);
     }
     EXPECT_THAT(Pixels(), IsEmpty());
+}
+
+TEST_F(KGraphics, NeedsACanvasButNoApplication) {
+    EXPECT_THROW(plot.DrawToCanvas(nullptr), Exception);
+
+    const ScopedValue<TApplication*> none(Application, nullptr);
+    Add("x", "1");
+    EXPECT_EQ(Draw(), 0);
+    EXPECT_THAT(Pixels(), SizeIs(20));
 }
 
 TEST_F(KGraphics, LineBetweenHugeValuesCrossesWhereItShould) {

@@ -66,8 +66,9 @@ TEST_F(Parser, BuildsTheseTrees) {
 
 TEST_F(Parser, RefusesTheseFormulas) {
     for (const char* formula :
-         {"", "y", "*5", "5-", "2*-3", "2^-1", "3.50", "007", ".5", "1e3", "0,5", "inf", "1.5E-7",
-          "x-1.5E+7", "((x))+1", "((x+1))", "(x", "x\t+1"}) {
+         {"",   "y",     "*5",   "5-",   "2*-3",   "2^-1",     "3.50",      "007",
+          ".5", "1e3",   "0,5",  "inf",  "1.5E-7", "x-1.5E+7", "((x))+1",   "((x+1))",
+          "(x", "x\t+1", "1+-2", "1-+2", "-+2",    "10-+x",    "2*(1- +2)", "1-2+-+3"}) {
         EXPECT_FALSE(Builds(formula)) << formula;
     }
 }
@@ -90,6 +91,7 @@ TEST_F(Parser, GivesTheseResults) {
         {"E", "2.7182818"},   {"s", "0"},
         {"(-8)^0.5", "NAN"},  {"10^400", "INF"},
         {"-10^400", "-INF"},  {"0*10^400", "0"},
+        {"1-2+-3", "-4"},     {"-+-+2", "2"},
         {"100", "100"},       {"1/20", "0.05"},
         {"-10^(-9)", "-0"},   {"2^150", "1427247692705959881000000000000000000000000000"},
     };
@@ -147,6 +149,14 @@ TEST_F(Parser, DecimalSymbolIsTheLocalesUnlessOverwritten) {
     parser.OverwriteDecimalSymbol = ".";
     EXPECT_EQ(Result("a"), "1");
     EXPECT_EQ(Result("0,25"), "0.25");
+    EXPECT_EQ(Result("0.25+0,5"), "0.75");
+
+    separator = '.';
+    parser.OverwriteDecimalSymbol = ",";
+    parser.ConvertAllColonsAndDots = true;
+    EXPECT_EQ(Result("0,50"), "refused");
+    EXPECT_EQ(Result("0,5+1.25"), "1,75");
+    EXPECT_EQ(TKParser(nullptr).Evaluate(), 1.75) << "by a parser with another symbol";
 }
 
 TEST_F(Parser, ParsersShareOneTreeAndThePlottersEnginesAnother) {
@@ -230,6 +240,37 @@ private:
 
     std::mt19937 random_{1};
 };
+
+// The value of a formula of signs, "*", "2" and "x" that builds, where x is 7.
+long double SchoolValue(std::string_view formula) {
+    long double sum = 0;
+    long double term = 1;
+    long double factor = 0;
+    for (const char character : formula) {
+        if (character == '2' || character == 'x') {
+            factor = character == 'x' ? 7 : 10 * factor + 2;
+            continue;
+        }
+        if (factor != 0) {
+            term *= std::exchange(factor, 0);
+            if (character != '*') sum += std::exchange(term, 1);
+        }
+        if (character == '-') term = -term;
+    }
+    return sum + term * factor;
+}
+
+TEST_F(Parser, EveryShortFormulaIsRefusedOrRight) {
+    parser.X = "7";
+    std::vector<AnsiString> formulas{""};
+    for (std::size_t i = 0; formulas[i].Length() < 6; ++i) {
+        for (const char* next : {"+", "-", "*", "2", "x"}) formulas.push_back(formulas[i] + next);
+    }
+    for (const AnsiString& formula : formulas) {
+        if (!Builds(formula)) continue;
+        ASSERT_EQ(parser.Evaluate(), SchoolValue(formula.View())) << formula.c_str();
+    }
+}
 
 TEST_F(Parser, AgreesWithOrdinaryArithmetic) {
     FormulaMaker maker;

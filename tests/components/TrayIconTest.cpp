@@ -22,6 +22,7 @@ protected:
     }
 
     TImageList images{nullptr};
+    bool hasArea = true;
     std::string calls;
     NOTIFYICONDATAA last;
     decltype(Shell_NotifyIconA)::Replacement shell =
@@ -32,7 +33,7 @@ protected:
                 if (data.hIcon.Handle().cacheKey() == images.GetIcon(i).Handle().cacheKey())
                     calls += std::to_string(i);
             }
-            return false;
+            return hasArea;
         });
     TIcon icon{":/brevitune.svg"};
     TForm form;
@@ -124,6 +125,26 @@ TEST_F(TrayIcon, FormThatStartsMinimisedGoesIntoTheIconAndComesOutWhole) {
     form.Show();
     Application->ProcessMessages();
     EXPECT_TRUE(form.isVisible()) << "shown again by the program";
+}
+
+TEST_F(TrayIcon, WithoutANotificationAreaTheFormStaysWithinReach) {
+    tray.SetIcon(&icon);
+    hasArea = false;
+    form.SetWindowState(wsMinimized);
+    form.Show();
+    Application->ProcessMessages();
+    EXPECT_TRUE(form.isVisible());
+
+    form.SetWindowState(wsNormal);
+    form.Close();
+    Application->ProcessMessages();
+    EXPECT_TRUE(form.isVisible() && IsIconic(form));
+
+    TForm other;
+    other.Show();
+    form.Close();
+    Application->ProcessMessages();
+    EXPECT_FALSE(form.isVisible()) << "the program has another window";
 }
 
 TEST_F(TrayIcon, InADesignerItShowsForATestAndMovesNoWindow) {

@@ -33,6 +33,14 @@ protected:
                    ColorToRGB(clActiveCaption);
     }
 
+    bool ShowTrayIcon() const {
+        QPixmap square(32, 32);
+        square.fill(Qt::blue);
+        const TIcon icon{QIcon(square)};
+        host.TrayIcon()->SetIcon(&icon);
+        return Eventually([] { return ScreenPixel(InTray()) == kBlue; });
+    }
+
     bool HasDesktopFrame() const { return form.windowHandle()->frameMargins().top() > 0; }
     QPoint Caption() const { return form.mapToGlobal(QPoint(150, 12)); }
     QPoint Button(int fromTheRight) const {
@@ -64,6 +72,23 @@ TEST_F(Decoration, CaptionMovesTheWindowAndItsCornerResizesIt) {
     Drag(form.mapToGlobal(form.rect().bottomRight()), {100, 100});
     EXPECT_TRUE(Eventually([&] { return form.ClientWidth() > 450 && form.ClientHeight() > 250; }));
     EXPECT_TRUE(Eventually([&] { return GradientShows(); }));
+
+    Drag(form.mapToGlobal(form.rect().bottomRight()), {-600, -400});
+    EXPECT_TRUE(Eventually([&] { return form.ClientHeight() == 0 && GradientShows(); }));
+    EXPECT_GT(host.TitleBar()->GetTextRect().Width(), 40);
+}
+
+TEST_F(Decoration, ClientAreaIsRestoredWholeWhenTheFrameChangedWhileItWasMaximised) {
+    for (const bool titleBar : {false, true}) {
+        const QPoint place = form.pos();
+        form.SetWindowState(wsMaximized);
+        ASSERT_TRUE(Eventually([&] { return form.Width() == Screen->Width(); }));
+        host.TitleBar()->SetEnabled(titleBar);
+        ASSERT_TRUE(Eventually([&] { return HasDesktopFrame() != titleBar; }));
+        form.SetWindowState(wsNormal);
+        EXPECT_TRUE(Eventually([&] { return form.contentsRect().size() == QSize(400, 200); }));
+        EXPECT_LT((form.pos() - place).manhattanLength(), 50);
+    }
 }
 
 TEST_F(Decoration, DoubleClickMaximisesAndTheButtonsRestoreAndMinimise) {
@@ -78,14 +103,10 @@ TEST_F(Decoration, DoubleClickMaximisesAndTheButtonsRestoreAndMinimise) {
 }
 
 TEST_F(Decoration, ClosedFormComesBackByAClickOnItsTrayIcon) {
-    QPixmap square(32, 32);
-    square.fill(Qt::blue);
-    const TIcon icon{QIcon(square)};
     int rightClicks = 0;
     host.TrayIcon()->OpenAppOn = ooClick;
     host.TrayIcon()->OnMouseUp = [&](auto&&...) { ++rightClicks; };
-    host.TrayIcon()->SetIcon(&icon);
-    ASSERT_TRUE(Eventually([] { return ScreenPixel(InTray()) == kBlue; }));
+    ASSERT_TRUE(ShowTrayIcon());
 
     RealClick(Button(0));
     ASSERT_TRUE(Eventually([&] { return !form.isVisible(); }));
@@ -93,6 +114,21 @@ TEST_F(Decoration, ClosedFormComesBackByAClickOnItsTrayIcon) {
     EXPECT_TRUE(Eventually([&] { return rightClicks == 1; }));
     RealClick(InTray());
     EXPECT_TRUE(Eventually([&] { return form.isVisible() && GradientShows(); }));
+}
+
+TEST_F(Decoration, RightClickThatSlipsOpensTheTrayMenuAndChoosesNothing) {
+    TPopupMenu menu;
+    bool chosen = false;
+    AddOnClick(menu.addAction("Quit"), [&](TObject*) { chosen = true; });
+    host.TrayIcon()->PopupMenu = &menu;
+    ASSERT_TRUE(ShowTrayIcon());
+
+    Xdotool(MoveTo(InTray()) + "mousedown 3 sleep 0.3");
+    EXPECT_FALSE(menu.isVisible());
+    for (int slip = 1; slip <= 8; ++slip) Xdotool(MoveTo(InTray() + QPoint(slip, -slip)));
+    Xdotool("mouseup 3 sleep 0.3");
+    EXPECT_TRUE(Eventually([&] { return menu.isVisible() || chosen; }));
+    EXPECT_FALSE(chosen);
 }
 
 TEST(CompletingEdit, CompletesRealKeys) {
