@@ -1,7 +1,7 @@
 // Takes a file name apart by a pattern such as "%TRACK - %ARTIST - %TITLE".
 #pragma once
 
-#include "platform/AnsiString.h"
+#include "platform/core/AnsiString.h"
 
 namespace torvanel {
 

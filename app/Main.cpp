@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 #include "app/WinMain.h"
-#include "platform/Application.h"
+#include "platform/forms/Application.h"
 
 int main() {
     torvanel::TApplication application;

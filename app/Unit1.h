@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "components/KReg.h"
-#include "platform/Form.h"
-#include "platform/Icon.h"
+#include "platform/forms/Form.h"
+#include "platform/graphics/Icon.h"
 #include "ui_Unit1.h"
 
 namespace torvanel {

@@ -2,7 +2,7 @@
 // behaviour.
 #pragma once
 
-#include "platform/Panels.h"
+#include "platform/controls/Panels.h"
 #include "ui_Unit2.h"
 
 namespace torvanel {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "components/KHTML.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 #include "ui_Unit3.h"
 
 namespace torvanel {

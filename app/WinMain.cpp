@@ -2,9 +2,9 @@
 
 #include "app/Unit1.h"
 #include "app/Unit3.h"
-#include "platform/Application.h"
-#include "platform/Exception.h"
-#include "platform/Icon.h"
+#include "platform/core/Exception.h"
+#include "platform/forms/Application.h"
+#include "platform/graphics/Icon.h"
 
 namespace torvanel {
 

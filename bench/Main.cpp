@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/Application.h"
+#include "platform/forms/Application.h"
 #include "tests/support/Files.h"
 
 int main(int argc, char** argv) {

@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "platform/MessageBox.h"
+#include "platform/forms/MessageBox.h"
 #include "tag/Mp3TagFile.h"
 #include "tests/support/Files.h"
 

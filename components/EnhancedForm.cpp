@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "components/Palette.h"
-#include "platform/Exception.h"
-#include "platform/Windowing.h"
+#include "platform/core/Exception.h"
+#include "platform/forms/Windowing.h"
 
 namespace torvanel {
 namespace {

@@ -8,8 +8,8 @@
 #include "components/decoration/TitleBar.h"
 #include "components/decoration/TrayIcon.h"
 #include "components/decoration/WallPaper.h"
-#include "platform/Component.h"
-#include "platform/Form.h"
+#include "platform/core/Component.h"
+#include "platform/forms/Form.h"
 
 namespace torvanel {
 

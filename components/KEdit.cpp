@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "components/Palette.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace torvanel {
 namespace {

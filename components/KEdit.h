@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/Edits.h"
-#include "platform/Strings.h"
+#include "platform/controls/Edits.h"
+#include "platform/core/Strings.h"
 
 namespace torvanel {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "components/plot/KParser.h"
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Strings.h"
+#include "platform/core/Component.h"
+#include "platform/core/Strings.h"
+#include "platform/graphics/Canvas.h"
 
 namespace torvanel {
 

@@ -2,7 +2,7 @@
 
 #include "components/Palette.h"
 #include "components/html/MarkerScan.h"
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 
 namespace torvanel {
 

@@ -1,11 +1,11 @@
 // Reads the page that a browser control shows, and opens web addresses on the desktop.
 #pragma once
 
-#include "platform/AnsiString.h"
-#include "platform/Component.h"
-#include "platform/ListBox.h"
-#include "platform/Strings.h"
-#include "platform/WebBrowser.h"
+#include "platform/controls/ListBox.h"
+#include "platform/core/AnsiString.h"
+#include "platform/core/Component.h"
+#include "platform/core/Strings.h"
+#include "platform/web/WebBrowser.h"
 
 namespace torvanel {
 

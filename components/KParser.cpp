@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "components/Palette.h"
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 
 namespace torvanel {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "components/formula/Engine.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace torvanel {
 

@@ -1,8 +1,8 @@
 #include "components/KReg.h"
 
 #include "components/Palette.h"
-#include "platform/Registry.h"
-#include "platform/Shell.h"
+#include "platform/system/Registry.h"
+#include "platform/system/Shell.h"
 
 namespace torvanel {
 namespace {

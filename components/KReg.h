@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "components/registry/Groups.h"
-#include "platform/AnsiString.h"
-#include "platform/Buttons.h"
-#include "platform/Component.h"
+#include "platform/controls/Buttons.h"
+#include "platform/core/AnsiString.h"
+#include "platform/core/Component.h"
 
 namespace torvanel {
 

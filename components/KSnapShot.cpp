@@ -1,8 +1,8 @@
 #include "components/KSnapShot.h"
 
 #include "components/Palette.h"
-#include "platform/Exception.h"
-#include "platform/JpegImage.h"
+#include "platform/core/Exception.h"
+#include "platform/graphics/JpegImage.h"
 
 namespace torvanel {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/Component.h"
-#include "platform/Form.h"
+#include "platform/core/Component.h"
+#include "platform/forms/Form.h"
 
 namespace torvanel {
 

@@ -1,7 +1,7 @@
 #include "components/KStatus.h"
 
 #include "components/Palette.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace torvanel {
 

@@ -1,7 +1,7 @@
 // A status bar on which other controls can be placed.
 #pragma once
 
-#include "platform/Panels.h"
+#include "platform/controls/Panels.h"
 
 namespace torvanel {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/MessageBox.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
+#include "platform/forms/MessageBox.h"
 #include "tag/Id3Genres.h"
 
 namespace torvanel {

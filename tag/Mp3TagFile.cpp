@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/MessageBox.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
+#include "platform/forms/MessageBox.h"
 
 namespace torvanel {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/DisplayText.h"
-#include "platform/File.h"
+#include "platform/core/DisplayText.h"
+#include "platform/system/File.h"
 #include "tag/FrameHeader.h"
 #include "tag/Id3v1Record.h"
 

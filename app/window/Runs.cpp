@@ -2,9 +2,9 @@
 #include <optional>
 
 #include "app/Unit1.h"
-#include "platform/Clock.h"
-#include "platform/InputLock.h"
-#include "platform/ScopedValue.h"
+#include "platform/controls/InputLock.h"
+#include "platform/core/ScopedValue.h"
+#include "platform/system/Clock.h"
 
 namespace torvanel {
 

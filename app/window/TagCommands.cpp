@@ -1,8 +1,8 @@
 // Load Tag, Extract and Save Tag: between the current file and the fields.
 #include "app/FileNamePattern.h"
 #include "app/Unit1.h"
-#include "platform/Exception.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Numbers.h"
 #include "tag/Mp3TagFile.h"
 
 namespace torvanel {

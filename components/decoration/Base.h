@@ -1,7 +1,7 @@
 // What the three decorations of a form have in common.
 #pragma once
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace torvanel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace torvanel {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Font.h"
-#include "platform/Geometry.h"
-#include "platform/form/Border.h"
+#include "platform/forms/Border.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Geometry.h"
 
 namespace torvanel {
 

@@ -2,7 +2,7 @@
 #include "components/decoration/TitleBar.h"
 
 #include "components/EnhancedForm.h"
-#include "platform/ScopedValue.h"
+#include "platform/core/ScopedValue.h"
 
 namespace torvanel {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "components/decoration/Base.h"
 #include "components/decoration/CaptionLayout.h"
-#include "platform/Canvas.h"
-#include "platform/DisplayText.h"
-#include "platform/Font.h"
-#include "platform/Messages.h"
-#include "platform/Windowing.h"
+#include "platform/core/DisplayText.h"
+#include "platform/forms/Messages.h"
+#include "platform/forms/Windowing.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
 
 namespace torvanel {
 

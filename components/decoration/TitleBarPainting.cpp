@@ -3,7 +3,7 @@
 
 #include "components/EnhancedForm.h"
 #include "components/decoration/TitleBar.h"
-#include "platform/FrameDrawing.h"
+#include "platform/forms/FrameDrawing.h"
 
 namespace torvanel {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "components/EnhancedForm.h"
-#include "platform/Windowing.h"
+#include "platform/forms/Windowing.h"
 
 namespace torvanel {
 

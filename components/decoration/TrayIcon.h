@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "components/decoration/Base.h"
-#include "platform/Icon.h"
-#include "platform/Keys.h"
-#include "platform/Menus.h"
-#include "platform/NotifyIcon.h"
-#include "platform/Timer.h"
+#include "platform/controls/Keys.h"
+#include "platform/controls/Menus.h"
+#include "platform/core/Timer.h"
+#include "platform/forms/NotifyIcon.h"
+#include "platform/graphics/Icon.h"
 
 namespace torvanel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "components/EnhancedForm.h"
-#include "platform/Windowing.h"
+#include "platform/forms/Windowing.h"
 
 namespace torvanel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "components/decoration/Base.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 namespace torvanel {
 

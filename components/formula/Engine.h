@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/AnsiString.h"
+#include "platform/core/AnsiString.h"
 
 namespace torvanel {
 

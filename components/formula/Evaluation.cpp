@@ -5,8 +5,8 @@
 
 #include "components/formula/Engine.h"
 #include "components/formula/Vocabulary.h"
-#include "platform/Exception.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Numbers.h"
 
 namespace torvanel {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "components/formula/Engine.h"
 #include "components/formula/Vocabulary.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace torvanel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "components/formula/Engine.h"
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 
 namespace torvanel {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/Strings.h"
+#include "platform/core/Strings.h"
 
 namespace torvanel {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 namespace torvanel {
 

@@ -1,6 +1,6 @@
 #include "components/registry/Groups.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace torvanel {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/AnsiString.h"
-#include "platform/Buttons.h"
+#include "platform/controls/Buttons.h"
+#include "platform/core/AnsiString.h"
 
 namespace torvanel {
 

@@ -7,7 +7,7 @@
 
 #include <QList>
 
-#include "platform/Unicode.h"
+#include "platform/core/Unicode.h"
 #include "platform/web/HtmlTree.h"
 
 namespace torvanel {

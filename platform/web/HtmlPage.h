@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/HtmlDocument.h"
+#include "platform/web/HtmlDocument.h"
 
 namespace torvanel {
 

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include "platform/Unicode.h"
+#include "platform/core/Unicode.h"
 
 namespace torvanel {
 namespace {

@@ -1,6 +1,6 @@
 #include <sys/stat.h>
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "tests/app/ToolFixture.h"
 
 namespace torvanel {

@@ -1,7 +1,7 @@
 #include <QTimer>
 
 #include "app/WinMain.h"
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 #include "tests/app/ToolFixture.h"
 
 namespace torvanel {

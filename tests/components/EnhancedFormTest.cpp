@@ -4,7 +4,7 @@
 
 #include "components/EnhancedForm.h"
 #include "components/KGraphics.h"
-#include "platform/Panels.h"
+#include "platform/controls/Panels.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pixels.h"

@@ -1,5 +1,5 @@
 #include "components/KEdit.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Input.h"
 

@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "components/KGraphics.h"
-#include "platform/Application.h"
-#include "platform/ScopedValue.h"
+#include "platform/core/ScopedValue.h"
+#include "platform/forms/Application.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Pixels.h"
 

@@ -8,7 +8,7 @@
 #include <QTcpSocket>
 
 #include "components/KHTML.h"
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Files.h"
 #include "tests/support/Input.h"

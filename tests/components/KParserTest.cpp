@@ -3,7 +3,7 @@
 
 #include "components/KGraphics.h"
 #include "components/KParser.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "tests/support/Checks.h"
 
 namespace torvanel {

@@ -1,8 +1,8 @@
 #include <QSettings>
 
 #include "components/KReg.h"
-#include "platform/Numbers.h"
-#include "platform/Unicode.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Unicode.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Files.h"
 

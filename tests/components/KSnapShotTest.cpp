@@ -1,5 +1,5 @@
 #include "components/KSnapShot.h"
-#include "platform/Panels.h"
+#include "platform/controls/Panels.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Files.h"
 #include "tests/support/Pixels.h"

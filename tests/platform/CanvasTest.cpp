@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Pixels.h"
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "platform/Edits.h"
+#include "platform/controls/Edits.h"
 #include "tests/support/Checks.h"
 
 namespace torvanel {

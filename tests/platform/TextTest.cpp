@@ -1,7 +1,7 @@
 #include <climits>
 
-#include "platform/Numbers.h"
-#include "platform/Unicode.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Unicode.h"
 #include "tests/support/Checks.h"
 
 namespace torvanel {

@@ -9,10 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/AnsiString.h"
-#include "platform/Exception.h"
-#include "platform/MessageBox.h"
-#include "platform/Strings.h"
+#include "platform/core/AnsiString.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Strings.h"
+#include "platform/forms/MessageBox.h"
 
 namespace torvanel {
 

@@ -1,7 +1,7 @@
 // The entry of the test programs: an application object, in a home folder of its own.
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
+#include "platform/forms/Application.h"
 #include "tests/support/Files.h"
 
 int main(int argc, char** argv) {

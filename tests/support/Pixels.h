@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 namespace torvanel {
 
