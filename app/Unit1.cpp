@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/Unit3.h"
+#include "platform/forms/Application.h"
 #include "tag/Mp3TagFile.h"
 
 namespace torvanel {

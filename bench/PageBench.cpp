@@ -10,6 +10,7 @@
 
 #include "components/KHTML.h"
 #include "components/html/MarkerScan.h"
+#include "platform/forms/Application.h"
 #include "tests/support/Files.h"
 #include "tests/support/Pages.h"
 

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Unit1.h"
+#include "platform/forms/Application.h"
 #include "tests/support/Files.h"
 
 namespace torvanel {

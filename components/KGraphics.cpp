@@ -7,6 +7,7 @@
 
 #include "components/Palette.h"
 #include "components/plot/Viewport.h"
+#include "platform/forms/Application.h"
 
 namespace torvanel {
 namespace {

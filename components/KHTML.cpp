@@ -2,6 +2,7 @@
 
 #include "components/Palette.h"
 #include "components/html/MarkerScan.h"
+#include "platform/forms/Application.h"
 #include "platform/system/Shell.h"
 
 namespace torvanel {

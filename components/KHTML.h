@@ -19,8 +19,11 @@ public:
 
     // Opens the address in the user's own program for it. A failure is silent.
     void CallExternUrl(const AnsiString& address) const;
-    // Returns before the page has loaded.
-    void BrowseTo(const AnsiString& address) const;
+    // Returns before the page has loaded. Inline, so that only a program which calls it links the
+    // network and HTML libraries.
+    void BrowseTo(const AnsiString& address) const {
+        if (WebBrowser) WebBrowser->Navigate(address);
+    }
 
     AnsiString GetTitel() const;
     AnsiString GetBodyText() const;

@@ -30,7 +30,7 @@ public:
 
     // Takes the texts into the record and writes it into the loaded file, over its tag or behind
     // its audio. The text "n/a" leaves a field as it is. Refused unless the last load succeeded and
-    // its name still leads to that very file. A save that fails leaves the file as it was.
+    // its name still leads to that very file. A write that fails is undone.
     TagResult SaveTag(std::string_view title, std::string_view artist, std::string_view album,
                       std::string_view year, std::string_view comment, std::string_view track,
                       std::string_view genre);

@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "platform/controls/InputLock.h"
 #include "platform/core/ScopedValue.h"
+#include "platform/forms/Application.h"
 #include "platform/system/Clock.h"
 
 namespace torvanel {

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/Unit1.h"
+#include "platform/forms/Application.h"
 
 namespace torvanel {
 namespace {

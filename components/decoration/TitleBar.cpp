@@ -3,6 +3,7 @@
 
 #include "components/EnhancedForm.h"
 #include "platform/core/ScopedValue.h"
+#include "platform/forms/Application.h"
 
 namespace torvanel {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "components/EnhancedForm.h"
 #include "components/decoration/TitleBar.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/FrameDrawing.h"
 
 namespace torvanel {

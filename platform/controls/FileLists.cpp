@@ -5,6 +5,8 @@
 #include <QAbstractListModel>
 #include <QRegularExpression>
 
+#include "platform/core/DisplayText.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Unicode.h"
 

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "platform/controls/ChoiceView.h"
+#include "platform/core/AnsiString.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Unicode.h"
 

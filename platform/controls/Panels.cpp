@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/core/AnsiString.h"
 #include "platform/core/Unicode.h"
 
 namespace torvanel {

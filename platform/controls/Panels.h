@@ -7,6 +7,7 @@
 #include <QStatusBar>
 
 #include "platform/controls/Control.h"
+#include "platform/core/AnsiString.h"
 
 namespace torvanel {
 

@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include "platform/forms/Application.h"
-
 namespace torvanel {
 
 using TObject = QObject;
@@ -31,14 +29,21 @@ bool Change(Value& property, const Value& value) {
     return std::exchange(property, value) != value;
 }
 
+// Where an exception ends that nobody catches. The application puts its exception box here. While
+// this is empty, the message goes to standard error.
+using ExceptionDisplay = std::function<void(const std::exception& error)>;
+ExceptionDisplay ExchangeExceptionDisplay(ExceptionDisplay display);
+void DisplayException(const std::exception& error);
+void PrintException(const std::exception& error);
+
 // Qt cannot unwind through its event loop, so each call from there into the program goes through
-// here, and an exception ends in the exception box.
+// here.
 template <class Action>
 void Guarded(Action&& action) {
     try {
         std::forward<Action>(action)();
     } catch (const std::exception& error) {
-        Application->ShowException(error);
+        DisplayException(error);
     }
 }
 

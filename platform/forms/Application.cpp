@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "platform/core/DisplayText.h"
 #include "platform/core/ScopedValue.h"
 #include "platform/core/Unicode.h"
 #include "platform/forms/Form.h"
@@ -22,13 +23,17 @@ struct TApplication::Desktop {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication() : outer_(std::exchange(Application, this)) {
+TApplication::TApplication()
+    : outer_(std::exchange(Application, this)),
+      outerDisplay_(
+          ExchangeExceptionDisplay([this](const std::exception& error) { ShowException(error); })) {
     // A write beyond the user's file size limit must fail like any other, so that it can be undone.
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
 TApplication::~TApplication() {
     for (; !forms_.empty(); forms_.pop_back()) delete forms_.back();
+    ExchangeExceptionDisplay(std::move(outerDisplay_));
     Application = outer_;
 }
 
@@ -78,6 +83,8 @@ TAnswer TApplication::MessageBox(const DisplayText& text, const DisplayText& cap
 }
 
 void TApplication::ShowException(const std::exception& error) const {
+    // Before Initialize there is no desktop to show a box on.
+    if (!QApplication::instance()) return PrintException(error);
     MessageBox(DisplayText::OfBytes(error.what()), title_, MB_OK | MB_ICONERROR);
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/AnsiString.h"
+#include "platform/core/DisplayText.h"
+#include "platform/core/Object.h"
 #include "platform/forms/MessageBox.h"
 
 class QEventLoop;
@@ -59,6 +61,7 @@ private:
     void Adopt(TForm* form);
 
     TApplication* outer_;
+    ExceptionDisplay outerDisplay_;
     std::unique_ptr<Desktop> desktop_;
     // Null in the place of one that has been freed.
     std::vector<TForm*> forms_;

@@ -46,7 +46,7 @@ TForm::TForm(TWinControl* owner)
 TForm::~TForm() {
     ComponentState.Include(csDestroying);
     hide();
-    while (!Components().empty()) std::unique_ptr<TComponent>(Components().back()).reset();
+    while (!Components().empty()) delete Components().back();
 }
 
 std::vector<TComponent*> TForm::Components() const {

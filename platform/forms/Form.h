@@ -10,6 +10,7 @@
 #include "platform/controls/Control.h"
 #include "platform/core/Component.h"
 #include "platform/core/DisplayText.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Border.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/WidgetCanvas.h"

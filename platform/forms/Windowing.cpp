@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/core/Unicode.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/WindowFrame.h"
 
 namespace torvanel {

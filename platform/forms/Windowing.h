@@ -3,6 +3,7 @@
 
 #include <QRegion>
 
+#include "platform/core/AnsiString.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Canvas.h"
 

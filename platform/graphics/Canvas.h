@@ -20,7 +20,7 @@ enum TFillStyle { fsBorder };
 
 class TBitmap;
 
-// What lies outside the surface is cut off, and costs no time.
+// What lies outside the surface is cut off, however far it reaches.
 class TCanvas {
 public:
     TCanvas() = default;

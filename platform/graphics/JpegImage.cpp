@@ -6,6 +6,8 @@
 
 #include <jpeglib.h>
 
+#include "platform/core/AnsiString.h"
+#include "platform/core/DisplayText.h"
 #include "platform/core/Exception.h"
 #include "platform/system/File.h"
 

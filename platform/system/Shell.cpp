@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "platform/core/DisplayText.h"
 #include "platform/core/Unicode.h"
 
 namespace torvanel {

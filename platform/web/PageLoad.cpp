@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "platform/core/AnsiString.h"
 #include "platform/web/PageDecoding.h"
 
 namespace torvanel {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/AnsiString.h"
 #include "platform/system/Shell.h"
 #include "platform/web/HtmlPage.h"
 #include "platform/web/PageLoad.h"

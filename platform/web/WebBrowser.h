@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "platform/controls/Control.h"
+#include "platform/core/AnsiString.h"
 #include "platform/web/HtmlDocument.h"
 
 namespace torvanel {

@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit3.h"
+#include "platform/forms/Application.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Files.h"
 #include "tests/support/Input.h"

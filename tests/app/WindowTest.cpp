@@ -1,6 +1,7 @@
 #include <QTimer>
 
 #include "app/WinMain.h"
+#include "platform/forms/Application.h"
 #include "platform/system/Shell.h"
 #include "tests/app/ToolFixture.h"
 

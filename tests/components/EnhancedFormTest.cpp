@@ -5,6 +5,7 @@
 #include "components/EnhancedForm.h"
 #include "components/KGraphics.h"
 #include "platform/controls/Panels.h"
+#include "platform/forms/Application.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pixels.h"

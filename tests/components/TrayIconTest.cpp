@@ -1,4 +1,5 @@
 #include "components/EnhancedForm.h"
+#include "platform/forms/Application.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Input.h"
 

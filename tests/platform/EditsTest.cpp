@@ -28,6 +28,16 @@ TEST(Edit, MaxLengthLimitsTheUserButNotTheProgram) {
     }
 }
 
+TEST(Edit, HandlersExceptionGoesToStandardErrorWhenThereIsNoApplicationToShowIt) {
+    TEdit edit;
+    edit.OnChange = [](TObject*) { throw Exception("Trouble"); };
+    const ExceptionDisplay box = ExchangeExceptionDisplay(nullptr);
+    testing::internal::CaptureStderr();
+    edit.SetText("Changed");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Trouble\n");
+    ExchangeExceptionDisplay(box);
+}
+
 TEST(Edit, EveryByteSurvivesTheWayInAndOut) {
     TEdit edit;
     TComboBox box;

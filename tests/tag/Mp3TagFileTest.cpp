@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/forms/MessageBox.h"
 #include "tag/Mp3TagFile.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Files.h"
