@@ -6,6 +6,7 @@
 #include "components/decoration/Base.h"
 #include "platform/controls/Keys.h"
 #include "platform/controls/Menus.h"
+#include "platform/core/AnsiString.h"
 #include "platform/core/Timer.h"
 #include "platform/forms/NotifyIcon.h"
 #include "platform/graphics/Icon.h"

@@ -231,7 +231,8 @@ void TForm::Translate(const QEvent& event) {
             break;
         // Qt leaves the smallest size to a layout only as long as nobody else has set one.
         case QEvent::LayoutRequest:
-            if (layout() && minimumSize() != maximumSize()) setMinimumSize(SmallestSize());
+            if (layout() != nullptr && minimumSize() != maximumSize())
+                setMinimumSize(SmallestSize());
             break;
         case QEvent::WindowTitleChange: Perform(WM_SETTEXT); break;
         case QEvent::PaletteChange: Perform(WM_SYSCOLORCHANGE); break;

@@ -119,12 +119,12 @@ TEST_F(KHTML, ReadsAPageBehindARedirect) {
 }
 
 TEST_F(KHTML, BodyIsReadHoweverTheServerSendsIt) {
+    const std::string chunks = "A;note\r\nOne\r\n    t\r\n2\r\nwo\r\n0\r\n\r\n";
     const std::string responses[] = {
         "HTTP/1.0 200 OK\n\nOne\r\ntwo",
         "HTTP/1.1 200 OK\r\ncontent-LENGTH:7\r\n\r\nOne two and what is not announced",
         "HTTP/1.1 103 Early Hints\r\nContent-Length: 1\r\n\r\nHTTP/1.1 200 OK\r\n\r\nOne two",
-        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-        "A;note\r\nOne\r\n    t\r\n2\r\nwo\r\n0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks,
         "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n\r\n" + Deflated("One two"),
     };
     for (const std::string& response : responses) {

@@ -182,11 +182,12 @@ TEST_F(Mp3TagFile, OtherKindOfTagThatHappensToSayTagIsKept) {
          {ApeTag(std::string(131 - 79, 'v')), ApeTag("VINTAGE" + std::string(92, 'v')),
           "VINTAGE" + std::string(114, 'v') + id3v2Footer}) {
         ASSERT_EQ(other.substr(other.size() - 128, 3), "TAG");
-        const fs::path path = Loaded(Audio() + other);
+        const std::string before = Audio() + other;
+        const fs::path path = Loaded(before);
         EXPECT_FALSE(file.HasTag());
         SaveNewTag();
         SaveNewTag();
-        EXPECT_EQ(ReadFile(path), Audio() + other + kNewTag);
+        EXPECT_EQ(ReadFile(path), before + kNewTag);
     }
 
     const fs::path path = Loaded(Audio() + "APE" + Tag{"EXIT"}.Bytes());
